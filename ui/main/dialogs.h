@@ -1,0 +1,57 @@
+// Every message box and dialog of the program goes through Dialogs, so that
+// tests and zyg-replay can script the answers. QtDialogs shows real modal
+// boxes; ScriptedDialogs records each box and answers from a queue.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace zyg {
+
+// Message: the plain box captioned with the application title, OK.
+// Information: title "Information", information icon, OK.
+// Warning: title "Avertissement", OK and "Annuler".
+// Error: title "Erreur", OK.
+// General: the application's general error box (application title, error icon, OK);
+//          its text gets the full stop of withFullStop().
+enum class BoxKind { Message, Information, Warning, Error, General };
+enum class BoxAnswer { Ok, Cancel };
+
+struct FileDialogSpec {
+    QString name;     // object name, "OpenDialog1" or "SaveDialog1"
+    QString title;
+    QString fileName; // opens on this name; updated with the name last confirmed
+    QStringList filters;
+    bool save = false;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual BoxAnswer showBox(BoxKind kind, const QString& text) = 0;
+
+    // Shows the file dialog until it closes. onConfirm runs with the confirmed
+    // full path while the dialog is still open; cancelling never calls it.
+    virtual void runFileDialog(FileDialogSpec& spec,
+                               const std::function<void(const QString&)>& onConfirm) = 0;
+
+    // The confirmed font, or nothing when the dialog is cancelled.
+    virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
+
+    // Shows a window modally; the real implementation returns when it closes.
+    virtual void showModal(QWidget* window) = 0;
+};
+
+// Appends "." unless the text ends with "." or a character before it in the
+// character table (a blank, a line end, "!" or ")" for instance).
+QString withFullStop(const QString& text);
+
+inline constexpr const char* applicationTitle = "ZYG CALCULETTE";
+
+} // namespace zyg

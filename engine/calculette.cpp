@@ -1,1 +1,455 @@
 #include "calculette.h"
+
+#include "errors.h"
+#include "number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zyg {
+
+namespace {
+
+constexpr int defaultCursorLimit = 22;
+constexpr std::string_view exponentSuffix = "E+00";
+constexpr double francsPerEuro = 6.55957;
+constexpr double piValue = 3.141592653589793;
+
+bool isDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+bool isSign(char ch) {
+    return ch == '+' || ch == '-';
+}
+
+// The four operations, raising the floating-point error kinds. "=" and a
+// blank (no operator pending) give the first operand: the second is dropped.
+double arithmetic(double a, double b, char op) {
+    double r = a;
+    switch (op) {
+    case '+':
+        r = a + b;
+        break;
+    case '-':
+        r = a - b;
+        break;
+    case '*':
+        r = a * b;
+        break;
+    case '/':
+        if (b == 0.0) {
+            if (a == 0.0 || std::isnan(a))
+                throw EInvalidOp();
+            throw EZeroDivide();
+        }
+        r = a / b;
+        break;
+    default:
+        break;
+    }
+    // NaN only arises here from an operand already beyond the double range
+    // (infinity minus infinity, infinity times zero), so it counts as overflow.
+    if (!std::isfinite(r))
+        throw EOverflow();
+    return r;
+}
+
+double functionResult(int code, double x) {
+    double r = x;
+    switch (code) {
+    case 1:
+        r = x / francsPerEuro;
+        break;
+    case 2:
+        r = x * francsPerEuro;
+        break;
+    case 3:
+        if (x < 0.0)
+            throw EInvalidOp();
+        r = std::sqrt(x);
+        break;
+    case 4:
+        r = x * x;
+        break;
+    case 5:
+        r = piValue;
+        break;
+    default:
+        break;
+    }
+    if (!std::isfinite(r))
+        throw EOverflow();
+    return r;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// OperandText
+
+char OperandText::at(int position) const {
+    if (position < 1 || position > capacity)
+        return ' ';
+    return chars[static_cast<std::size_t>(position - 1)];
+}
+
+void OperandText::put(int position, char ch) {
+    if (position < 1 || position > capacity)
+        return;
+    chars[static_cast<std::size_t>(position - 1)] = ch;
+}
+
+OperandText OperandText::cleared() {
+    OperandText t;
+    t.chars.fill(' ');
+    t.chars[1] = '0';
+    t.length = capacity;
+    return t;
+}
+
+bool OperandText::isCleared() const {
+    return *this == cleared();
+}
+
+void OperandText::assign(std::string_view text) {
+    const std::size_t n = std::min<std::size_t>(text.size(), capacity);
+    std::copy_n(text.begin(), n, chars.begin());
+    length = static_cast<std::uint8_t>(n);
+}
+
+// ---------------------------------------------------------------------------
+// State and operand texts
+
+void calculette::initialise() {
+    operand1 = OperandText::cleared();
+    operand2 = OperandText::cleared();
+    displayMask.assign("#0.##");
+    cursor = 1;
+    activeOperand = 1;
+    commaEntered = false;
+    pendingOperator = ' ';
+    exponentMode = false;
+    functionResultShown = false;
+    messagesOn = true;
+    cursorLimit = defaultCursorLimit;
+    memoryF = memoryD = memoryM = 0.0;
+    storeArmed = false;
+    decimalSpan = 3;
+}
+
+void calculette::reset(int kind) {
+    operand1 = OperandText::cleared();
+    operand2 = OperandText::cleared();
+    activeOperand = 1;
+    cursor = 1;
+    commaEntered = false;
+    exponentMode = false;
+    syncExponentMask();
+    pendingOperator = ' ';
+    cursorLimit = defaultCursorLimit;
+    tapeValue1 = 0.0;
+    tapeValue2 = 0.0;
+    opState = kind == 2 ? 'F' : ' ';
+    chainStart = true;
+}
+
+std::int32_t calculette::getPosition(int kind) const {
+    if (kind == 1)
+        return activeOperand;
+    if (kind == 2)
+        return cursor;
+    return 0;
+}
+
+void calculette::setPosition(int kind, std::int32_t value) {
+    if (kind == 1) {
+        activeOperand = value;
+        cursorLimit = defaultCursorLimit;
+    } else if (kind == 2) {
+        cursor = value;
+    } else {
+        return;
+    }
+    commaEntered = false;
+    exponentMode = false;
+    syncExponentMask();
+}
+
+void calculette::moveCursor(std::int32_t delta) {
+    cursor += delta;
+}
+
+void calculette::switchOperand(std::int32_t delta) {
+    activeOperand += delta;
+    exponentMode = false;
+    syncExponentMask();
+    cursorLimit = defaultCursorLimit;
+}
+
+void calculette::normaliseOperand(int n) {
+    OperandText& t = operand(n);
+    const auto comma = t.text().find(',');
+    if (comma == std::string_view::npos)
+        return;
+    const int position = static_cast<int>(comma) + 1;
+    if (position == 2)
+        t = OperandText::cleared();
+    else if (position == OperandText::capacity)
+        t.put(position, ' ');
+    else if (t.at(position + 1) == ' ')
+        t.put(position + 1, '0');
+}
+
+double calculette::textValue(int n) {
+    normaliseOperand(n);
+    return StrToFloat(operand(n).text());
+}
+
+double calculette::operandValue(int n) {
+    const double x = textValue(n);
+    if (!std::isfinite(x))
+        throw EOverflow();
+    return x;
+}
+
+void calculette::setOperandValue(int n, double x) {
+    // Negative zero is written as a plain zero.
+    std::string text(1, x < 0.0 ? '-' : ' ');
+    text += FloatToStr(std::fabs(x));
+    operand(n).assign(text);
+}
+
+std::optional<std::string> calculette::displayText() {
+    normaliseOperand(activeOperand);
+    bool switched = false;
+    if (StrToFloat(active().text()) == 0.0 && activeOperand == 2) {
+        switchOperand(-1);
+        switched = true;
+    }
+    double x = StrToFloat(active().text());
+    if (!std::isfinite(x)) {
+        showMessage("NOMBRE TROP GRAND");
+        x = 0.0;
+        reset(2);
+    }
+    if (opState == 'F')
+        return std::nullopt;
+    std::string text = x == 0.0 ? std::string(" 0") : FormatFloat(displayMask.text(), x);
+    if (text.size() > OperandText::capacity)
+        text.resize(OperandText::capacity);
+    if (switched)
+        switchOperand(+1);
+    return text;
+}
+
+void calculette::setDecimals(int option) {
+    static constexpr std::string_view masks[] = {"#0", "#0.#", "#0.##", "#0.###", "#0.####"};
+    if (option < 0 || option > 4)
+        return;
+    displayMask.assign(masks[option]);
+    decimalSpan = option + 1;
+}
+
+void calculette::syncExponentMask() {
+    std::string mask(displayMask.text());
+    if (exponentMode) {
+        mask += exponentSuffix;
+    } else {
+        const auto at = mask.find(exponentSuffix);
+        if (at == std::string::npos)
+            return;
+        mask.erase(at, exponentSuffix.size());
+    }
+    displayMask.assign(mask);
+}
+
+void calculette::saveOperands(OperandRecord& record) const {
+    const auto copyText = [](const OperandText& from, OperandText& to) {
+        to.length = from.length;
+        std::copy_n(from.chars.begin(), from.length, to.chars.begin());
+    };
+    copyText(operand1, record.operand1);
+    copyText(operand2, record.operand2);
+    record.activeOperand = activeOperand;
+}
+
+void calculette::loadOperands(const OperandRecord& record) {
+    const auto loadText = [](const OperandText& from) {
+        OperandText t = from;
+        t.length = std::min<std::uint8_t>(t.length, OperandText::capacity);
+        return t;
+    };
+    operand1 = loadText(record.operand1);
+    operand2 = loadText(record.operand2);
+    // A loaded number is never continued: entry resumes on operand 2, and an
+    // active operand that is neither 1 nor 2 would break every later step.
+    activeOperand = 2;
+    cursor = cursorLimit + 1;
+}
+
+// ---------------------------------------------------------------------------
+// Number entry
+
+void calculette::putChar(char ch) {
+    const int c = cursor;
+    OperandText& t = active();
+    // A character right after a blank would leave a gap inside the number
+    // (the cursor was walked back over blanks after a recall or a store),
+    // which no longer converts: refuse it like one past the limit.
+    if (c > cursorLimit || (c > 2 && t.at(c - 1) == ' ')) {
+        showInformation("FIN DE PRISE EN COMPTE\rDU NOMBRE");
+        cursor = c - 1;
+        return;
+    }
+    if (isDigit(ch)) {
+        t.put(c, ch);
+        return;
+    }
+    if (ch == ',' && !commaEntered && c > 2 && !exponentMode) {
+        t.put(c, ',');
+        cursorLimit = std::min(c + decimalSpan - 1, OperandText::capacity);
+        commaEntered = true;
+        return;
+    }
+    cursor = c - 1;
+}
+
+void calculette::toggleSign() {
+    if (exponentMode && isSign(active().at(cursor))) {
+        OperandText& t = active();
+        t.put(cursor, t.at(cursor) == '+' ? '-' : '+');
+        t.put(cursor + 1, '0');
+        return;
+    }
+    // While operand 2 is untouched the display shows operand 1, so the key
+    // acts on that number.
+    const bool onDisplayedOperand = activeOperand == 2 && operand2.isCleared();
+    if (onDisplayedOperand)
+        switchOperand(-1);
+    OperandText& t = active();
+    if (t.at(1) == '-')
+        t.put(1, ' ');
+    else if (t.at(1) == ' ')
+        t.put(1, '-');
+    if (onDisplayedOperand)
+        switchOperand(+1);
+}
+
+void calculette::startExponent() {
+    if (cursor < 2 || exponentMode || StrToFloat(active().text()) == 0.0)
+        return;
+    OperandText& t = active();
+    exponentMode = true;
+    t.put(++cursor, 'E');
+    t.put(++cursor, '+');
+    t.put(cursor + 1, '0');
+    syncExponentMask();
+    cursorLimit = std::min(cursor + 2, OperandText::capacity);
+}
+
+void calculette::deleteLast() {
+    OperandText& t = active();
+    const int c = cursor;
+    if (c <= 2) {
+        t = OperandText::cleared();
+        return;
+    }
+    // The cursor on the single exponent digit: that digit and the exponent
+    // sign go here, the "E" below.
+    if (isSign(t.at(c - 1)) && c - 1 != 2) {
+        exponentMode = false;
+        t.put(c, ' ');
+        cursor = c - 1;
+        t.put(cursor, ' ');
+        --cursor;
+        syncExponentMask();
+        cursorLimit = defaultCursorLimit;
+    }
+    if (t.at(cursor) == ',') {
+        commaEntered = false;
+        t.put(cursor + 1, ' ');
+        cursorLimit = defaultCursorLimit;
+    }
+    // The cursor on the exponent sign, no exponent digit typed yet.
+    if (isSign(t.at(cursor))) {
+        exponentMode = false;
+        t.put(cursor, ' ');
+        t.put(cursor + 1, ' ');
+        --cursor;
+        syncExponentMask();
+        cursorLimit = defaultCursorLimit;
+    }
+    t.put(cursor, ' ');
+    --cursor;
+}
+
+// ---------------------------------------------------------------------------
+// Arithmetic and functions
+
+double calculette::evaluate(OperandRecord record, char op) {
+    const double a = StrToFloat(record.operand1.text());
+    const double b = StrToFloat(record.operand2.text());
+    try {
+        return arithmetic(a, b, op);
+    } catch (const EZeroDivide&) {
+        showMessage("division par zero impossible!");
+        reset(2);
+    } catch (const EOverflow&) {
+        reset(2);
+        showMessage("DEPACEMENT DE CAPACITE!!");
+    }
+    return 0.0;
+}
+
+void calculette::compute() {
+    normaliseOperand(1);
+    normaliseOperand(2);
+    const double r = evaluate(*this, pendingOperator);
+    setOperandValue(1, r);
+    operand2 = OperandText::cleared();
+    commaEntered = false;
+    exponentMode = false;
+    syncExponentMask();
+}
+
+void calculette::applyFunction(int code) {
+    if (activeOperand == 2 && code != 5 && textValue(2) == 0.0)
+        switchOperand(-1);
+    const double x = textValue(activeOperand);
+    if (x == 0.0 && code != 5)
+        return;
+    double r = 0.0;
+    try {
+        r = functionResult(code, x);
+        if (code == 5) {
+            // Nothing may be appended to pi.
+            cursor = OperandText::capacity;
+            commaEntered = true;
+        }
+    } catch (const EInvalidOp&) {
+        reset(2);
+        showMessage("OPERATION NON VALIDE!!");
+        r = 0.0;
+    } catch (const EOverflow&) {
+        reset(2);
+        showMessage("DEPASSEMENT DE CAPACITE!!");
+        r = 0.0;
+    }
+    if (r != 0.0)
+        functionResultShown = true;
+    setOperandValue(activeOperand, r);
+}
+
+// ---------------------------------------------------------------------------
+
+void calculette::showMessage(const std::string& text) {
+    if (messagesOn && messages_ != nullptr)
+        messages_->message(text);
+}
+
+void calculette::showInformation(const std::string& text) {
+    if (messagesOn && messages_ != nullptr)
+        messages_->information(text);
+}
+
+} // namespace zyg

@@ -120,6 +120,9 @@ public:
     OperandText& active() { return operand(activeOperand); }
 
 private:
+    // normaliseOperand(n), then the value of its text; a text beyond the double
+    // range gives +-infinity here instead of raising.
+    double textValue(int n);
     void showMessage(const std::string& text);
     void showInformation(const std::string& text);
 

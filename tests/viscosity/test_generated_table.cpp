@@ -1,0 +1,119 @@
+// The table generated at build time from the basic values of ASTM D2270:
+// its rows, and the standard's worked examples typed into the window.
+
+#include "form3.h"
+#include "number_text.h"
+#include "recording_dialogs.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString generatedTable = QStringLiteral(ZYG_GENERATED_TABLE);
+
+std::vector<zyg::TableRow> readGeneratedTable() {
+    QFile file(generatedTable);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot open " << generatedTable.toStdString();
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.size() % static_cast<qsizetype>(zyg::tableRowSize), 0);
+    std::vector<zyg::TableRow> rows;
+    for (qsizetype at = 0; at + 32 <= bytes.size(); at += 32) {
+        zyg::TableRowBytes row{};
+        std::copy_n(bytes.constData() + at, row.size(), reinterpret_cast<char*>(row.data()));
+        rows.push_back(zyg::unpackRow(row));
+    }
+    return rows;
+}
+
+std::string twoDecimals(int hundredths) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d,%02d", hundredths / 100, hundredths % 100);
+    return text;
+}
+
+TEST(GeneratedTable, HasOneRowPerHundredthFrom2To500KeyedByTheParsedText) {
+    const std::vector<zyg::TableRow> rows = readGeneratedTable();
+    ASSERT_EQ(rows.size(), 49801u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string text = twoDecimals(200 + static_cast<int>(i));
+        ASSERT_EQ(rows[i].visco100, zyg::StrToFloat(text)) << text;
+        ASSERT_EQ(rows[i].diffLH, rows[i].fourthValue - rows[i].hValue) << text;
+    }
+}
+
+TEST(GeneratedTable, HoldsTheStandardsValuesAtItsRowsAndFormulasAbove70) {
+    struct Case {
+        int hundredths;
+        double l, h;
+    };
+    const std::vector<Case> cases{
+        {200, 7.994, 6.394}, // first row of the standard's table
+        {880, 118.5, 68.79},
+        {1000, 147.7, 82.87},
+        {2020, 501.5, 233},
+        {6950, 4839, 1541},
+        {7000, 4905, 1558},                                   // last row of the table
+        {10000, 0.8353e4 + 1467 - 216, 0.1684e4 + 1185 - 97}, // by the formulas
+        {50000, 0.8353 * 250000 + 14.67 * 500 - 216, 0.1684 * 250000 + 11.85 * 500 - 97},
+    };
+    const std::vector<zyg::TableRow> rows = readGeneratedTable();
+    ASSERT_EQ(rows.size(), 49801u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hundredths);
+        const zyg::TableRow& row = rows[static_cast<std::size_t>(c.hundredths - 200)];
+        EXPECT_DOUBLE_EQ(row.fourthValue, c.l);
+        EXPECT_DOUBLE_EQ(row.hValue, c.h);
+    }
+}
+
+class StandardExamples : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.setTablePath(generatedTable);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    void press(const QString& y, const QString& u) {
+        for (auto [name, keys] : {std::pair{"Edit1", y}, std::pair{"Edit2", u}}) {
+            auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name));
+            edit->clear();
+            QTest::keyClicks(edit, keys);
+        }
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    }
+
+    RecordingDialogs dialogs;
+    TForm3 form{dialogs};
+};
+
+// Y 8,86 lies between the rows 8,8 and 8,9: L 119,94 and H 69,48.
+TEST_F(StandardExamples, LowIndexOilGivesVi2Of92_43) {
+    press(QStringLiteral("8.86"), QStringLiteral("73.3"));
+    const QStringList lines = form.resultLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("H TROUVE : 69,48"));
+    EXPECT_EQ(lines[3], QStringLiteral("VI2 CALCULE : 92,43"));
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].kind, zyg::BoxKind::Information);
+}
+
+// Y 5,05 lies halfway between the rows 5,0 and 5,1: H 28,975.
+TEST_F(StandardExamples, HighIndexOilGivesVi156_423) {
+    press(QStringLiteral("5,05"), QStringLiteral("22,83"));
+    EXPECT_EQ(form.resultLines(),
+              (QStringList{QStringLiteral("H TROUVE : 28,975"), QStringLiteral("N CALCULE : 0,147"),
+                           QStringLiteral("VI CALCULE :156,423")}));
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+} // namespace

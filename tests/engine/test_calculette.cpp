@@ -1,1 +1,781 @@
+#include "calculette.h"
+#include "errors.h"
+#include "number_text.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using zyg::CalcMessages;
+using zyg::calculette;
+using zyg::OperandRecord;
+using zyg::OperandText;
+
+const std::string endOfNumber = "FIN DE PRISE EN COMPTE\rDU NOMBRE";
+
+struct RecordingMessages : CalcMessages {
+    std::vector<std::string> messages;     // the plain box
+    std::vector<std::string> informations; // the "Information" box
+    void message(const std::string& text) override { messages.push_back(text); }
+    void information(const std::string& text) override { informations.push_back(text); }
+};
+
+// A typed operand: the cleared text overwritten from position 1, length 25.
+OperandText typed(std::string_view start) {
+    OperandText t = OperandText::cleared();
+    for (std::size_t i = 0; i < start.size(); ++i)
+        t.put(static_cast<int>(i) + 1, start[i]);
+    return t;
+}
+
+std::string padded(std::string_view start) {
+    return std::string(typed(start).text());
+}
+
+std::string textOf(const OperandText& t) {
+    return std::string(t.text());
+}
+
+// Plays keypad keys: a digit or "," advances the cursor and is put, "~" is the
+// sign key, "<" the correction key, each followed by a display refresh as the
+// window does; "E" starts the exponent without a refresh.
+void press(calculette& calc, std::string_view keys) {
+    for (char key : keys) {
+        switch (key) {
+        case 'E':
+            calc.startExponent();
+            continue;
+        case '~':
+            calc.toggleSign();
+            break;
+        case '<':
+            calc.deleteLast();
+            break;
+        default:
+            calc.moveCursor(1);
+            calc.putChar(key);
+        }
+        calc.displayText();
+    }
+}
+
+class Engine : public ::testing::Test {
+protected:
+    void SetUp() override { calc.initialise(); }
+
+    // The operator key's hand-over to operand 2.
+    void startOperand2() {
+        calc.setPosition(1, 2);
+        calc.setPosition(2, 1);
+    }
+
+    RecordingMessages sink;
+    calculette calc{&sink};
+};
+
+// ---------------------------------------------------------------------------
+// State and operand texts
+
+TEST(OperandTextTest, ClearedAssignAndGuardedPositions) {
+    OperandText t = OperandText::cleared();
+    EXPECT_EQ(textOf(t), " 0" + std::string(23, ' '));
+    EXPECT_TRUE(t.isCleared());
+
+    t = typed(" 123456");
+    t.assign(" 7");
+    EXPECT_EQ(textOf(t), " 7");
+    EXPECT_EQ(t.at(3), '2') << "positions after the length keep their old characters";
+
+    t.assign(std::string(30, '9'));
+    EXPECT_EQ(t.length, 25);
+
+    t.put(0, 'x');
+    t.put(26, 'x');
+    EXPECT_EQ(t.at(0), ' ');
+    EXPECT_EQ(t.at(26), ' ');
+    EXPECT_EQ(textOf(t), std::string(25, '9'));
+}
+
+TEST_F(Engine, InitialiseSetsTheDocumentedStartValues) {
+    calculette fresh;
+    fresh.initialise();
+    EXPECT_TRUE(fresh.operand1.isCleared());
+    EXPECT_TRUE(fresh.operand2.isCleared());
+    EXPECT_EQ(fresh.getMask(), "#0.##");
+    EXPECT_EQ(fresh.cursor, 1);
+    EXPECT_EQ(fresh.activeOperand, 1);
+    EXPECT_FALSE(fresh.commaEntered);
+    EXPECT_EQ(fresh.pendingOperator, ' ');
+    EXPECT_FALSE(fresh.exponentMode);
+    EXPECT_FALSE(fresh.functionResultShown);
+    EXPECT_TRUE(fresh.messagesOn);
+    EXPECT_EQ(fresh.cursorLimit, 22);
+    EXPECT_EQ(fresh.memoryF + fresh.memoryD + fresh.memoryM, 0.0);
+    EXPECT_FALSE(fresh.storeArmed);
+    EXPECT_FALSE(fresh.chainStart);
+    EXPECT_EQ(fresh.tapeValue1 + fresh.tapeValue2, 0.0);
+    EXPECT_EQ(fresh.opState, '\0');
+    EXPECT_EQ(fresh.decimalSpan, 3);
+    EXPECT_EQ(fresh.displayText(), " 0") << "no sink: nothing to show, nothing breaks";
+}
+
+TEST_F(Engine, ResetClearsTheStepButKeepsMemoriesAndOptions) {
+    press(calc, "5E3");
+    calc.memoryF = 4;
+    calc.storeArmed = true;
+    calc.functionResultShown = true;
+    calc.setDecimals(4);
+    calc.setOperator('+');
+    calc.tapeValue1 = 1;
+
+    calc.reset(2);
+    EXPECT_TRUE(calc.operand1.isCleared());
+    EXPECT_EQ(calc.opState, 'F');
+    EXPECT_TRUE(calc.chainStart);
+    EXPECT_EQ(calc.pendingOperator, ' ');
+    EXPECT_EQ(calc.cursor, 1);
+    EXPECT_EQ(calc.cursorLimit, 22);
+    EXPECT_FALSE(calc.exponentMode);
+    EXPECT_EQ(calc.tapeValue1, 0.0);
+    EXPECT_EQ(calc.memoryF, 4);
+    EXPECT_TRUE(calc.storeArmed);
+    EXPECT_TRUE(calc.functionResultShown);
+    EXPECT_EQ(calc.getMask(), "#0.####");
+    EXPECT_EQ(calc.decimalSpan, 5);
+
+    calc.reset(1);
+    EXPECT_EQ(calc.opState, ' ');
+}
+
+TEST_F(Engine, SetPositionAndSwitchOperandEndCommaAndExponentEntry) {
+    press(calc, "1,5");
+    calc.setPosition(2, 25);
+    EXPECT_EQ(calc.cursor, 25);
+    EXPECT_FALSE(calc.commaEntered);
+    EXPECT_EQ(calc.cursorLimit, 5) << "kind 2 leaves the limit alone";
+
+    calc.reset(1);
+    press(calc, "1,5");
+    calc.switchOperand(1);
+    EXPECT_TRUE(calc.commaEntered) << "switchOperand keeps the comma flag";
+    EXPECT_EQ(calc.cursorLimit, 22);
+    calc.setPosition(1, 1);
+    EXPECT_EQ(calc.getPosition(1), 1);
+    EXPECT_FALSE(calc.commaEntered);
+
+    calc.reset(1);
+    press(calc, "5E");
+    calc.switchOperand(1);
+    EXPECT_FALSE(calc.exponentMode);
+    EXPECT_EQ(calc.getMask(), "#0.##");
+}
+
+struct NormaliseCase {
+    const char* name;
+    OperandText before;
+    OperandText after;
+};
+
+TEST_F(Engine, NormaliseOperandRepairsTheComma) {
+    OperandText commaAt25 = typed(" " + std::string(23, '1') + ",");
+    const NormaliseCase cases[] = {
+        {"comma then blank gets a 0", typed(" 12,"), typed(" 12,0")},
+        {"comma at position 2 clears", typed(" ,5"), OperandText::cleared()},
+        {"comma followed by a digit is left alone", typed(" 1,5"), typed(" 1,5")},
+        {"no comma", typed(" 125"), typed(" 125")},
+        {"comma at position 25 is blanked", commaAt25, typed(" " + std::string(23, '1'))},
+    };
+    for (const auto& c : cases) {
+        calc.operand2 = c.before;
+        calc.normaliseOperand(2);
+        EXPECT_EQ(textOf(calc.operand2), textOf(c.after)) << c.name;
+    }
+    // Only positions 1 to the length count; the 0 goes past the length.
+    calc.operand1 = OperandText::cleared();
+    calc.operand1.assign(" 12,");
+    calc.normaliseOperand(1);
+    EXPECT_EQ(textOf(calc.operand1), " 12,");
+    EXPECT_EQ(calc.operand1.at(5), '0');
+}
+
+TEST_F(Engine, OperandValueRepairsThenConvertsOrRaises) {
+    calc.operand1 = typed(" 12,");
+    EXPECT_EQ(calc.operandValue(1), 12.0);
+    EXPECT_EQ(textOf(calc.operand1), padded(" 12,0"));
+
+    calc.operand2.assign("-1E400");
+    EXPECT_THROW(calc.operandValue(2), zyg::EOverflow);
+    calc.operand2.assign(" 1 2");
+    EXPECT_THROW(calc.operandValue(2), zyg::EConvertError);
+}
+
+TEST_F(Engine, SetOperandValueWritesSignAndShortestText) {
+    calc.operand1 = typed(" 123456");
+    calc.setOperandValue(1, -0.5);
+    EXPECT_EQ(textOf(calc.operand1), "-0,5");
+    EXPECT_EQ(calc.operand1.at(5), '4') << "old characters stay past the length";
+
+    const std::pair<double, const char*> cases[] = {
+        {0.0, " 0"},
+        {-0.0, " 0"},
+        {12.5, " 12,5"},
+        {-1.0 / 3, "-0,333333333333333"},
+        {1e20, " 1E20"},
+        {-1.5e-7, "-1,5E-7"},
+        {-1.7976931348623157e308, "-1,79769313486232E308"},
+    };
+    for (const auto& [x, text] : cases) {
+        calc.setOperandValue(2, x);
+        EXPECT_EQ(textOf(calc.operand2), text) << x;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Display text and masks
+
+TEST_F(Engine, DisplayTextFormatsTheActiveOperand) {
+    EXPECT_EQ(calc.displayText(), " 0");
+    calc.operand1 = typed(" 12,5");
+    EXPECT_EQ(calc.displayText(), "12,5");
+    calc.setDecimals(0);
+    EXPECT_EQ(calc.displayText(), "13");
+    calc.operand1 = typed("-0,001");
+    EXPECT_EQ(calc.displayText(), "0") << "a value that rounds to nothing shows 0 unsigned";
+    calc.operand1 = typed("-0");
+    EXPECT_EQ(calc.displayText(), " 0");
+
+    calc.operand1 = typed(" 1 2");
+    EXPECT_THROW(calc.displayText(), zyg::EConvertError);
+}
+
+TEST_F(Engine, DisplayTextShowsOperand1WhileOperand2IsZero) {
+    press(calc, "7");
+    startOperand2();
+    EXPECT_EQ(calc.displayText(), "7");
+    EXPECT_EQ(calc.activeOperand, 2);
+
+    // Each refresh resets the limit of operand 2 while its value is 0, so more
+    // decimals than the option allows go in.
+    press(calc, "0,0001");
+    EXPECT_EQ(textOf(calc.operand2), padded(" 0,0001"));
+    EXPECT_EQ(calc.displayText(), "0");
+    EXPECT_EQ(calc.activeOperand, 2);
+    EXPECT_EQ(calc.cursorLimit, 22);
+    press(calc, "5");
+    EXPECT_EQ(textOf(calc.operand2), padded(" 0,00015"));
+}
+
+TEST_F(Engine, ValueBeyondTheDoubleRangeShowsTooLargeAndResets) {
+    for (bool messagesOn : {true, false}) {
+        sink.messages.clear();
+        calc.initialise();
+        calc.messagesOn = messagesOn;
+        calc.operand1.assign(" 1E400");
+        EXPECT_EQ(calc.displayText(), std::nullopt);
+        EXPECT_EQ(calc.opState, 'F');
+        EXPECT_TRUE(calc.operand1.isCleared());
+        EXPECT_EQ(sink.messages, messagesOn ? std::vector<std::string>{"NOMBRE TROP GRAND"}
+                                            : std::vector<std::string>{});
+        EXPECT_EQ(calc.displayText(), std::nullopt) << "no text while in the error state";
+    }
+}
+
+TEST_F(Engine, DecimalsOptionSetsMaskAndSpan) {
+    const char* masks[] = {"#0", "#0.#", "#0.##", "#0.###", "#0.####"};
+    for (int option = 0; option <= 4; ++option) {
+        calc.setDecimals(option);
+        EXPECT_EQ(calc.getMask(), masks[option]);
+        EXPECT_EQ(calc.decimalSpan, option + 1);
+    }
+}
+
+TEST_F(Engine, ExponentMaskFollowsExponentEntry) {
+    press(calc, "5E");
+    EXPECT_EQ(calc.getMask(), "#0.##E+00");
+    press(calc, "3");
+    EXPECT_EQ(calc.displayText(), "50E+02");
+
+    // A new option during exponent entry drops "E+00" until entry ends.
+    calc.setDecimals(3);
+    EXPECT_TRUE(calc.exponentMode);
+    EXPECT_EQ(calc.getMask(), "#0.###");
+    press(calc, "<");
+    EXPECT_EQ(calc.getMask(), "#0.###");
+    EXPECT_EQ(calc.displayText(), "5");
+}
+
+// ---------------------------------------------------------------------------
+// Number entry
+
+struct EntryCase {
+    const char* name;
+    int decimals;
+    const char* keys;
+    const char* text; // start of operand 1; the rest is blank
+    int cursor;
+    int cursorLimit;
+    int refusals; // "FIN DE PRISE EN COMPTE" boxes
+    const char* display;
+};
+
+class EntryTable : public Engine, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryTable, LeavesTextCursorLimitAndMessages) {
+    const EntryCase& c = GetParam();
+    calc.setDecimals(c.decimals);
+    press(calc, c.keys);
+    EXPECT_EQ(textOf(calc.operand1), padded(c.text));
+    EXPECT_EQ(calc.cursor, c.cursor);
+    EXPECT_EQ(calc.cursorLimit, c.cursorLimit);
+    EXPECT_EQ(sink.informations, std::vector<std::string>(c.refusals, endOfNumber));
+    EXPECT_EQ(calc.displayText(), c.display);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+const std::string digits21 = "123456789012345678901";
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, EntryTable,
+    ::testing::Values(
+        EntryCase{"two_decimals", 2, "12,345", " 12,34", 6, 6, 1, "12,34"},
+        EntryCase{"no_decimals", 0, "12,3", " 12,0", 4, 4, 1, "12"},
+        EntryCase{"one_decimal", 1, "12,34", " 12,3", 5, 5, 1, "12,3"},
+        EntryCase{"three_decimals", 3, "1,2345", " 1,234", 6, 6, 1, "1,234"},
+        EntryCase{"four_decimals", 4, "1,23456", " 1,2345", 7, 7, 1, "1,2345"},
+        EntryCase{"comma_first_refused_silently", 2, ",", " 0", 1, 22, 0, " 0"},
+        EntryCase{"second_comma_refused_silently", 2, "1,2,", " 1,2", 4, 5, 0, "1,2"},
+        EntryCase{"digits_to_position_22", 2, "1234567890123456789012", " 123456789012345678901",
+                  22, 22, 1, "1,23456789012346E20"},
+        EntryCase{"comma_limit_capped_at_25", 4, "12345678901234567890,12345",
+                  " 12345678901234567890,123", 25, 25, 2, "1,23456789012346E19"},
+        EntryCase{"exponent", 2, "5E3", " 5E+3", 5, 6, 0, "50E+02"},
+        EntryCase{"two_exponent_digits_only", 2, "5E345", " 5E+34", 6, 6, 1, "50E+33"},
+        EntryCase{"exponent_after_decimals", 2, "1,5E2", " 1,5E+2", 7, 8, 0, "15E+01"},
+        EntryCase{"exponent_right_after_comma", 2, "12,E3", " 12,E+3", 7, 8, 0, "12E+03"},
+        EntryCase{"no_comma_in_exponent", 2, "5E3,", " 5E+3", 5, 6, 0, "50E+02"},
+        EntryCase{"sign_before_exponent_digit", 2, "5E~", " 5E-0", 4, 6, 0, "50E-01"},
+        EntryCase{"sign_twice_before_exponent_digit", 2, "5E~~", " 5E+0", 4, 6, 0, "50E-01"},
+        EntryCase{"sign_after_exponent_digit", 2, "5E3~", "-5E+3", 5, 6, 0, "-50E+02"},
+        EntryCase{"negative_exponent", 2, "5E~3", " 5E-3", 5, 6, 0, "50E-04"},
+        EntryCase{"no_exponent_on_zero", 2, "0E", " 0", 2, 22, 0, " 0"},
+        EntryCase{"no_exponent_before_a_digit", 2, "E", " 0", 1, 22, 0, " 0"},
+        EntryCase{"no_second_exponent", 2, "5E3E", " 5E+3", 5, 6, 0, "50E+02"},
+        EntryCase{"delete_exponent_with_digit", 2, "5E3<", " 5", 2, 22, 0, "5"},
+        EntryCase{"delete_exponent_without_digit", 2, "5E<", " 5", 2, 22, 0, "5"},
+        EntryCase{"delete_second_exponent_digit", 2, "5E34<", " 5E+3", 5, 6, 0, "50E+02"},
+        EntryCase{"delete_exponent_keeps_decimals", 2, "12,5E3<", " 12,5", 5, 22, 0, "12,5"},
+        EntryCase{"delete_single_digit", 2, "5<", " 0", 2, 22, 0, " 0"},
+        EntryCase{"digit_after_delete_single", 2, "5<7", " 07", 3, 22, 0, "7"},
+        EntryCase{"delete_last_digit", 2, "12<", " 1", 2, 22, 0, "1"},
+        EntryCase{"delete_comma", 2, "12,<", " 12", 3, 22, 0, "12"},
+        EntryCase{"delete_decimal_then_comma", 2, "12,5<<", " 12", 3, 22, 0, "12"},
+        EntryCase{"delete_on_empty", 2, "<", " 0", 1, 22, 0, " 0"},
+        EntryCase{"sign_of_number", 2, "12~", "-12", 3, 22, 0, "-12"},
+        EntryCase{"sign_back", 2, "12~~", " 12", 3, 22, 0, "12"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Engine, RefusalsWithMessagesOffGiveNoBox) {
+    calc.messagesOn = false;
+    press(calc, "12,345");
+    EXPECT_EQ(textOf(calc.operand1), padded(" 12,34"));
+    EXPECT_EQ(calc.cursor, 6);
+    EXPECT_TRUE(sink.informations.empty());
+}
+
+TEST_F(Engine, DeleteExponentLeavesLimitAt22AndCommaFlag) {
+    press(calc, "1,5E2<");
+    EXPECT_TRUE(calc.commaEntered);
+    EXPECT_EQ(calc.cursorLimit, 22);
+    EXPECT_FALSE(calc.exponentMode);
+    press(calc, ",");
+    EXPECT_EQ(textOf(calc.operand1), padded(" 1,5")) << "the comma flag still holds";
+}
+
+// After a store the cursor stands past the number; corrections walk it back
+// over blanks. A digit or comma there would leave a gap inside the number.
+TEST_F(Engine, NoCharacterAfterABlankGap) {
+    for (char ch : {'4', ','}) {
+        sink.informations.clear();
+        calc.initialise();
+        press(calc, "12");
+        calc.setPosition(2, 25); // STO then F
+        press(calc, "<<<<");
+        EXPECT_EQ(calc.cursor, 21);
+
+        calc.moveCursor(1);
+        calc.putChar(ch);
+        EXPECT_EQ(calc.cursor, 21) << ch;
+        EXPECT_EQ(textOf(calc.operand1), padded(" 12")) << ch;
+        EXPECT_EQ(sink.informations, std::vector<std::string>{endOfNumber}) << ch;
+        EXPECT_EQ(calc.displayText(), "12") << "the text still converts";
+        EXPECT_EQ(zyg::StrToFloat(calc.operand1.text()), 12.0);
+    }
+}
+
+TEST_F(Engine, DigitsResumeOnceTheCursorIsBackOnTheNumber) {
+    press(calc, "12");
+    calc.setPosition(2, 25);
+    press(calc, std::string(22, '<'));
+    EXPECT_EQ(calc.cursor, 3);
+    press(calc, "4");
+    EXPECT_EQ(textOf(calc.operand1), padded(" 124"));
+    EXPECT_TRUE(sink.informations.empty());
+
+    // The first digit of a number follows the sign slot and is always allowed.
+    startOperand2();
+    press(calc, "5");
+    EXPECT_EQ(textOf(calc.operand2), padded(" 5"));
+}
+
+TEST_F(Engine, RecalledNumberRefusesDigitsUntilCorrected) {
+    calc.setOperandValue(1, 5);
+    calc.setPosition(2, 23);
+    press(calc, "7");
+    EXPECT_EQ(calc.cursor, 23);
+    EXPECT_EQ(sink.informations.size(), 1U);
+    press(calc, std::string(20, '<'));
+    EXPECT_EQ(calc.cursor, 3);
+    press(calc, "7");
+    EXPECT_EQ(calc.cursor, 3);
+    EXPECT_EQ(sink.informations.size(), 2U);
+    EXPECT_EQ(textOf(calc.operand1), " 5");
+    EXPECT_EQ(calc.displayText(), "5");
+}
+
+TEST_F(Engine, SignKeyOnUntouchedOperand2ChangesTheDisplayedNumber) {
+    press(calc, "7");
+    startOperand2();
+    press(calc, "~");
+    EXPECT_EQ(textOf(calc.operand1), padded("-7"));
+    EXPECT_TRUE(calc.operand2.isCleared());
+    EXPECT_EQ(calc.activeOperand, 2);
+    EXPECT_EQ(calc.displayText(), "-7");
+
+    press(calc, "3~");
+    EXPECT_EQ(textOf(calc.operand2), padded("-3"));
+    EXPECT_EQ(textOf(calc.operand1), padded("-7"));
+}
+
+TEST_F(Engine, EditsNearTheEndStayInsideTheText) {
+    // Writing position 26 of operand 1 would hit operand 2's length byte.
+    const OperandText operand2Before = calc.operand2;
+    calc.operand1 = typed(" " + std::string(23, '1') + ",");
+    calc.cursor = 25;
+    calc.deleteLast();
+    EXPECT_EQ(calc.cursor, 24);
+    EXPECT_FALSE(calc.commaEntered);
+
+    calc.operand1 = typed(" " + std::string(22, '1') + "E+");
+    calc.exponentMode = true;
+    calc.cursor = 25;
+    calc.toggleSign();
+    EXPECT_EQ(calc.operand1.at(25), '-');
+
+    calc.exponentMode = false;
+    calc.operand1 = typed(" " + std::string(22, '1'));
+    calc.cursor = 24;
+    calc.startExponent();
+    EXPECT_EQ(calc.operand1.at(25), 'E');
+    EXPECT_LE(calc.cursorLimit, 25);
+
+    calc.operand1 = typed(" 1");
+    calc.cursor = 30;
+    calc.putChar('5');
+    EXPECT_EQ(calc.cursor, 29);
+    calc.deleteLast();
+    EXPECT_EQ(calc.cursor, 28);
+
+    EXPECT_EQ(calc.operand2, operand2Before);
+}
+
+TEST_F(Engine, StartExponentOnABadTextRaises) {
+    calc.operand1 = typed(" 1 2");
+    calc.cursor = 4;
+    EXPECT_THROW(calc.startExponent(), zyg::EConvertError);
+}
+
+// ---------------------------------------------------------------------------
+// Arithmetic
+
+struct ComputeCase {
+    const char* name;
+    const char* operand1;
+    char op;
+    const char* operand2;
+    const char* result;
+};
+
+class ComputeTable : public Engine, public ::testing::WithParamInterface<ComputeCase> {};
+
+TEST_P(ComputeTable, WritesTheResultIntoOperand1) {
+    const ComputeCase& c = GetParam();
+    calc.operand1 = typed(c.operand1);
+    calc.operand2 = typed(c.operand2);
+    calc.setOperator(c.op);
+    calc.commaEntered = true;
+    calc.compute();
+    EXPECT_EQ(textOf(calc.operand1), c.result);
+    EXPECT_TRUE(calc.operand2.isCleared());
+    EXPECT_FALSE(calc.commaEntered);
+    EXPECT_NE(calc.opState, 'F');
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, ComputeTable,
+    ::testing::Values(ComputeCase{"divide", " 10", '/', " 4", " 2,5"},
+                      ComputeCase{"third", " 1", '/', " 3", " 0,333333333333333"},
+                      ComputeCase{"third_times_3", " 0,333333333333333", '*', " 3",
+                                  " 0,999999999999999"},
+                      ComputeCase{"add", " 12,5", '+', "-0,5", " 12"},
+                      ComputeCase{"subtract_below_zero", " 2", '-', " 5", "-3"},
+                      ComputeCase{"exponent_texts", " 5E+3", '*', " 2E-1", " 1000"},
+                      ComputeCase{"trailing_commas_repaired", " 12,", '+', " 1,", " 13"},
+                      ComputeCase{"equals_drops_operand2", " 7", '=', " 99", " 7"},
+                      ComputeCase{"blank_acts_as_equals", " 7", ' ', " 99", " 7"},
+                      ComputeCase{"unknown_acts_as_equals", " 7", '?', " 99", " 7"},
+                      ComputeCase{"negative_zero_result", "-0", '*', " 5", " 0"},
+                      ComputeCase{"underflow_is_silent", " 1E-99", '*', " 1E-99", " 1E-198"},
+                      ComputeCase{"zero_divided", " 0", '/', " 4", " 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Engine, ChainedOverflowGivesTheMessageAndTheErrorState) {
+    calc.operand1 = typed(" 1E99");
+    for (int step = 1; step <= 3; ++step) {
+        calc.operand2 = typed(" 1E99");
+        calc.setOperator('*');
+        calc.compute();
+        if (step < 3) {
+            EXPECT_EQ(calc.opState, '\0') << step;
+        }
+    }
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"DEPACEMENT DE CAPACITE!!"});
+    EXPECT_EQ(calc.opState, 'F');
+    EXPECT_EQ(textOf(calc.operand1), " 0");
+    EXPECT_TRUE(calc.operand2.isCleared());
+    EXPECT_EQ(calc.activeOperand, 1);
+    EXPECT_EQ(calc.pendingOperator, ' ');
+    EXPECT_TRUE(calc.chainStart);
+}
+
+TEST_F(Engine, DivisionByZeroGivesTheMessageAndTheErrorState) {
+    for (bool messagesOn : {true, false}) {
+        sink.messages.clear();
+        calc.initialise();
+        calc.messagesOn = messagesOn;
+        calc.operand1 = typed(" 5");
+        calc.operand2 = typed(" 0");
+        calc.setOperator('/');
+        calc.compute();
+        EXPECT_EQ(calc.opState, 'F');
+        EXPECT_EQ(textOf(calc.operand1), " 0");
+        EXPECT_TRUE(calc.chainStart);
+        EXPECT_EQ(sink.messages, messagesOn
+                                     ? std::vector<std::string>{"division par zero impossible!"}
+                                     : std::vector<std::string>{});
+    }
+}
+
+TEST_F(Engine, EvaluateRaisesWhatItDoesNotCatch) {
+    OperandRecord record;
+    record.operand1 = typed(" 0");
+    record.operand2 = typed(" 0");
+    EXPECT_THROW(calc.evaluate(record, '/'), zyg::EInvalidOp);
+    EXPECT_NE(calc.opState, 'F');
+
+    record.operand1 = typed(" 1 2");
+    EXPECT_THROW(calc.evaluate(record, '+'), zyg::EConvertError);
+
+    // A value beyond the double range in an operand is an overflow of the step.
+    record.operand1.assign(" 1E400");
+    record.operand2.assign("-1E400");
+    EXPECT_EQ(calc.evaluate(record, '+'), 0.0);
+    EXPECT_EQ(calc.opState, 'F');
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"DEPACEMENT DE CAPACITE!!"});
+}
+
+TEST_F(Engine, EvaluateWorksOnTheRecordItIsGiven) {
+    OperandRecord record;
+    record.operand1 = typed(" 6");
+    record.operand2 = typed(" 4");
+    EXPECT_EQ(calc.evaluate(record, '-'), 2.0);
+    EXPECT_EQ(calc.evaluate(record, '*'), 24.0);
+    EXPECT_EQ(calc.evaluate(record, '='), 6.0);
+    EXPECT_TRUE(calc.operand1.isCleared());
+}
+
+// ---------------------------------------------------------------------------
+// Functions
+
+struct FunctionCase {
+    const char* name;
+    const char* operand1;
+    int code;
+    const char* result;
+};
+
+class FunctionTable : public Engine, public ::testing::WithParamInterface<FunctionCase> {};
+
+TEST_P(FunctionTable, WritesTheResultIntoTheActiveOperand) {
+    const FunctionCase& c = GetParam();
+    press(calc, c.operand1);
+    calc.applyFunction(c.code);
+    EXPECT_EQ(textOf(calc.operand1), c.result);
+    EXPECT_TRUE(calc.functionResultShown);
+    EXPECT_EQ(calc.activeOperand, 1);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, FunctionTable,
+                         ::testing::Values(FunctionCase{"euro", "100", 1, " 15,244901723741"},
+                                           FunctionCase{"franc", "2", 2, " 13,11914"},
+                                           FunctionCase{"root", "2", 3, " 1,4142135623731"},
+                                           FunctionCase{"square", "12", 4, " 144"},
+                                           FunctionCase{"square_of_negative", "3~", 4, " 9"},
+                                           FunctionCase{"euro_of_negative", "100~", 1,
+                                                        "-15,244901723741"},
+                                           FunctionCase{"pi", "7", 5, " 3,14159265358979"},
+                                           FunctionCase{"pi_on_zero", "", 5, " 3,14159265358979"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Engine, PiRefusesFurtherDigits) {
+    calc.applyFunction(5);
+    EXPECT_EQ(calc.cursor, 25);
+    EXPECT_TRUE(calc.commaEntered);
+    calc.moveCursor(1);
+    calc.putChar('1');
+    EXPECT_EQ(calc.cursor, 25);
+    EXPECT_EQ(textOf(calc.operand1), " 3,14159265358979");
+}
+
+TEST_F(Engine, FunctionOnZeroChangesNothing) {
+    for (int code = 1; code <= 4; ++code) {
+        calc.applyFunction(code);
+        EXPECT_TRUE(calc.operand1.isCleared()) << code;
+        EXPECT_FALSE(calc.functionResultShown) << code;
+        EXPECT_EQ(calc.activeOperand, 1) << code;
+    }
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(Engine, FunctionWhileOperand2IsZeroAppliesToOperand1) {
+    press(calc, "5");
+    calc.setOperator('+');
+    startOperand2();
+    calc.applyFunction(3);
+    EXPECT_EQ(calc.activeOperand, 1);
+    EXPECT_EQ(textOf(calc.operand1), " 2,23606797749979");
+    EXPECT_TRUE(calc.operand2.isCleared());
+
+    // With operand 2 holding a number, the function applies there.
+    calc.setPosition(1, 2);
+    calc.setPosition(2, 1);
+    calc.functionResultShown = false;
+    press(calc, "9");
+    calc.applyFunction(3);
+    EXPECT_EQ(calc.activeOperand, 2);
+    EXPECT_EQ(textOf(calc.operand2), " 3");
+    EXPECT_EQ(textOf(calc.operand1), " 2,23606797749979");
+}
+
+TEST_F(Engine, PiWithOperand2ActiveStaysOnOperand2) {
+    press(calc, "5");
+    startOperand2();
+    calc.applyFunction(5);
+    EXPECT_EQ(calc.activeOperand, 2);
+    EXPECT_EQ(textOf(calc.operand2), " 3,14159265358979");
+}
+
+struct FunctionErrorCase {
+    const char* name;
+    double operand2;
+    int code;
+    const char* message;
+};
+
+class FunctionErrors : public Engine, public ::testing::WithParamInterface<FunctionErrorCase> {};
+
+TEST_P(FunctionErrors, ResetIntoTheErrorStateWithOrWithoutMessage) {
+    const FunctionErrorCase& c = GetParam();
+    for (bool messagesOn : {true, false}) {
+        sink.messages.clear();
+        calc.initialise();
+        calc.messagesOn = messagesOn;
+        calc.functionResultShown = true;
+        press(calc, "1");
+        startOperand2();
+        calc.setOperandValue(2, c.operand2);
+        calc.applyFunction(c.code);
+        EXPECT_EQ(calc.opState, 'F');
+        EXPECT_EQ(calc.activeOperand, 1);
+        EXPECT_EQ(textOf(calc.operand1), " 0");
+        EXPECT_TRUE(calc.operand2.isCleared());
+        EXPECT_TRUE(calc.functionResultShown) << "errors leave the flag alone";
+        EXPECT_EQ(sink.messages,
+                  messagesOn ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(calc.displayText(), std::nullopt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, FunctionErrors,
+    ::testing::Values(FunctionErrorCase{"root_of_negative", -4, 3, "OPERATION NON VALIDE!!"},
+                      FunctionErrorCase{"square_overflow", 1e200, 4, "DEPASSEMENT DE CAPACITE!!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// State file block
+
+TEST_F(Engine, SaveAndLoadOperandsRoundTrip) {
+    press(calc, "12,5");
+    calc.setOperator('+');
+    startOperand2();
+    press(calc, "3");
+    calc.setPosition(1, 1);
+    calc.setOperandValue(1, -0.25);
+
+    OperandRecord record;
+    record.operand1.chars.fill('x');
+    record.operand2.chars.fill('x');
+    calc.saveOperands(record);
+    EXPECT_EQ(textOf(record.operand1), "-0,25");
+    EXPECT_EQ(record.operand1.at(6), 'x') << "characters past the length are not written";
+    EXPECT_EQ(textOf(record.operand2), padded(" 3"));
+    EXPECT_EQ(record.activeOperand, 1);
+
+    calculette loaded;
+    loaded.initialise();
+    loaded.commaEntered = true;
+    loaded.setOperator('*');
+    loaded.cursorLimit = 6;
+    loaded.loadOperands(record);
+    EXPECT_EQ(textOf(loaded.operand1), "-0,25");
+    EXPECT_EQ(textOf(loaded.operand2), padded(" 3"));
+    EXPECT_EQ(loaded.activeOperand, 2) << "an active operand 1 becomes 2";
+    EXPECT_EQ(loaded.cursor, 7) << "cursorLimit + 1";
+    EXPECT_TRUE(loaded.commaEntered);
+    EXPECT_EQ(loaded.pendingOperator, '*');
+
+    loaded.moveCursor(1);
+    loaded.putChar('1');
+    EXPECT_EQ(textOf(loaded.operand2), padded(" 3")) << "no digit is appended to a loaded number";
+}
+
+TEST_F(Engine, LoadOperandsCapsTheLength) {
+    OperandRecord record;
+    record.operand1 = typed(" 5");
+    record.operand1.length = 200;
+    record.operand2 = typed(" 7");
+    record.activeOperand = 2;
+    calc.loadOperands(record);
+    EXPECT_EQ(calc.operand1.length, 25);
+    EXPECT_EQ(calc.activeOperand, 2);
+    EXPECT_EQ(calc.cursor, 23);
+    EXPECT_EQ(calc.displayText(), "7");
+}
+
+} // namespace

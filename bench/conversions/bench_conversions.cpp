@@ -1,0 +1,168 @@
+// Speed of the number text conversions beside the standard conversions they
+// build on, over the same values in the same run, with the ratios at the end.
+//
+// Usage: bench_conversions [Google Benchmark options]
+
+#include "number_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A mix of what the calculator meets: short typed numbers, full-precision
+// results, and values across the whole range.
+std::vector<double> sampleValues() {
+    std::mt19937_64 random(20261216);
+    std::vector<double> values;
+    for (int i = 0; i < 1024; ++i) {
+        double x = 0;
+        switch (i % 3) {
+        case 0: // 12,5 or 1234,56: a few digits
+            x = static_cast<double>(random() % 1000000) / 100;
+            break;
+        case 1: // a quotient or a root: all 17 digits
+            x = std::uniform_real_distribution<double>(1e-3, 1e9)(random);
+            break;
+        default:
+            x = std::pow(10.0, std::uniform_real_distribution<double>(-300, 300)(random));
+            break;
+        }
+        values.push_back(random() % 2 ? -x : x);
+    }
+    return values;
+}
+
+const std::vector<double> values = sampleValues();
+
+std::vector<std::string> commaTexts() {
+    std::vector<std::string> texts;
+    for (double x : values) {
+        texts.push_back(zyg::FloatToStr(x));
+    }
+    return texts;
+}
+
+std::vector<std::string> pointTexts() {
+    std::vector<std::string> texts;
+    char buffer[64];
+    for (double x : values) {
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, x);
+        texts.emplace_back(buffer, r.ptr);
+    }
+    return texts;
+}
+
+void toCharsShortest(benchmark::State& state) {
+    char buffer[64];
+    for (auto _ : state) {
+        for (double x : values) {
+            const auto r = std::to_chars(buffer, buffer + sizeof buffer, x);
+            benchmark::DoNotOptimize(r.ptr);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
+}
+
+void floatToStr(benchmark::State& state) {
+    for (auto _ : state) {
+        for (double x : values) {
+            benchmark::DoNotOptimize(zyg::FloatToStr(x));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
+}
+
+void formatFloat(benchmark::State& state, const char* mask) {
+    for (auto _ : state) {
+        for (double x : values) {
+            benchmark::DoNotOptimize(zyg::FormatFloat(mask, x));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
+}
+
+void fromChars(benchmark::State& state) {
+    const std::vector<std::string> texts = pointTexts();
+    for (auto _ : state) {
+        for (const auto& text : texts) {
+            double x = 0;
+            std::from_chars(text.data(), text.data() + text.size(), x);
+            benchmark::DoNotOptimize(x);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
+}
+
+void strToFloat(benchmark::State& state) {
+    const std::vector<std::string> texts = commaTexts();
+    for (auto _ : state) {
+        for (const auto& text : texts) {
+            benchmark::DoNotOptimize(zyg::StrToFloat(text));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
+}
+
+// Keeps every run's CPU time per iteration (the machine may be shared) to
+// print the ratios after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatio(const std::string& name, const std::string& baseline) const {
+        const auto a = times_.find(name);
+        const auto b = times_.find(baseline);
+        if (a != times_.end() && b != times_.end() && b->second > 0) {
+            char line[96];
+            std::snprintf(line, sizeof line, "%-22s / %-16s %6.2f\n", name.c_str(),
+                          baseline.c_str(), a->second / b->second);
+            GetOutputStream() << line;
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::RegisterBenchmark("std::to_chars", toCharsShortest);
+    benchmark::RegisterBenchmark("FloatToStr", floatToStr);
+    benchmark::RegisterBenchmark("FormatFloat #0.##", formatFloat, "#0.##");
+    benchmark::RegisterBenchmark("FormatFloat #0.##E+00", formatFloat, "#0.##E+00");
+    benchmark::RegisterBenchmark("std::from_chars", fromChars);
+    benchmark::RegisterBenchmark("StrToFloat", strToFloat);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter; // plain text, to paste the figures as they are
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::cout << "\nCPU time ratios over the same " << values.size() << " values:\n";
+    reporter.printRatio("FloatToStr", "std::to_chars");
+    reporter.printRatio("FormatFloat #0.##", "std::to_chars");
+    reporter.printRatio("FormatFloat #0.##E+00", "std::to_chars");
+    reporter.printRatio("StrToFloat", "std::from_chars");
+    std::cout.flush();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -157,7 +157,7 @@ TEST_F(ViscosityWindow, TextThatIsNoNumberResetsBothEditsAndFindsNothing) {
         {"", "40"},     {"abc", "40"}, {"10", "4O"}, {"10", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("'" + c.y.toStdString() + "' / '" + c.u.toStdString() + "'");
+        SCOPED_TRACE(QStringLiteral("'%1' / '%2'").arg(c.y, c.u).toStdString());
         pressWithResult();
         paste(edit1(), c.y);
         paste(edit2(), c.u);

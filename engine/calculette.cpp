@@ -290,6 +290,17 @@ void calculette::loadOperands(const OperandRecord& record) {
 // ---------------------------------------------------------------------------
 // Number entry
 
+namespace {
+// After a store or a recall the comma flag is cleared while the number keeps
+// its comma or exponent; a second comma would make a text that no longer converts.
+bool holdsCommaOrExponent(const OperandText& t, int before) {
+    for (int p = 2; p < before; ++p)
+        if (t.at(p) == ',' || t.at(p) == 'E')
+            return true;
+    return false;
+}
+} // namespace
+
 void calculette::putChar(char ch) {
     const int c = cursor;
     OperandText& t = active();
@@ -305,7 +316,7 @@ void calculette::putChar(char ch) {
         t.put(c, ch);
         return;
     }
-    if (ch == ',' && !commaEntered && c > 2 && !exponentMode) {
+    if (ch == ',' && !commaEntered && c > 2 && !exponentMode && !holdsCommaOrExponent(t, c)) {
         t.put(c, ',');
         cursorLimit = std::min(c + decimalSpan - 1, OperandText::capacity);
         commaEntered = true;

@@ -1,6 +1,7 @@
 #include "calculette.h"
 #include "errors.h"
 #include "number_text.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -429,6 +430,24 @@ TEST_F(Engine, DigitsResumeOnceTheCursorIsBackOnTheNumber) {
     startOperand2();
     press(calc, "5");
     EXPECT_EQ(textOf(calc.operand2), padded(" 5"));
+}
+
+// A store clears the comma flag while the number keeps its comma or exponent;
+// once corrections bring the cursor back onto the number a second comma must
+// still be refused, or the text stops converting.
+TEST_F(Engine, NoSecondCommaAfterAStore) {
+    for (const char* keys : {"12,5", "5E3", "1,5E3"}) {
+        calc.initialise();
+        press(calc, keys);
+        calc.setPosition(2, 25);
+        // Walk the cursor back onto the number, trying a comma at every step.
+        for (int step = 0; step < 24; ++step) {
+            press(calc, "<,");
+            const std::string text(calc.operand1.text());
+            EXPECT_LE(std::count(text.begin(), text.end(), ','), 1) << keys << " " << text;
+            EXPECT_NO_THROW(zyg::StrToFloat(text)) << keys << " " << text;
+        }
+    }
 }
 
 TEST_F(Engine, RecalledNumberRefusesDigitsUntilCorrected) {

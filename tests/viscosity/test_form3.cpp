@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -298,11 +299,27 @@ TEST_F(ViscosityWindow, LayoutAndTabOrder) {
         QRect geometry;
         QString text;
     };
-    const std::vector<Control> controls{
-        {"Label1", {16, 16, 92, 24}, "VISCO 100"},     {"Edit1", {16, 48, 97, 32}, "0"},
-        {"Label2", {16, 96, 82, 24}, "VISCO 40"},      {"Edit2", {16, 128, 97, 32}, "0"},
-        {"BitBtn1", {16, 176, 97, 25}, "VI CALCULER"}, {"Memo1", {144, 8, 233, 201}, ""},
+    // Labels may grow to the right to show their whole caption in a wider face.
+    const std::vector<Control> labels{
+        {"Label1", {16, 16, 92, 24}, "VISCO 100"},
+        {"Label2", {16, 96, 82, 24}, "VISCO 40"},
     };
+    const std::vector<Control> controls{
+        {"Edit1", {16, 48, 97, 32}, "0"},
+        {"Edit2", {16, 128, 97, 32}, "0"},
+        {"BitBtn1", {16, 176, 97, 25}, "VI CALCULER"},
+        {"Memo1", {144, 8, 233, 201}, ""},
+    };
+    for (const Control& c : labels) {
+        SCOPED_TRACE(c.name);
+        auto* label = form.findChild<QLabel*>(QString::fromLatin1(c.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->pos(), c.geometry.topLeft());
+        EXPECT_EQ(label->height(), c.geometry.height());
+        EXPECT_GE(label->width(), c.geometry.width());
+        EXPECT_GE(label->width(), label->sizeHint().width());
+        EXPECT_EQ(label->text(), c.text);
+    }
     for (const Control& c : controls) {
         SCOPED_TRACE(c.name);
         auto* widget = form.findChild<QWidget*>(QString::fromLatin1(c.name));

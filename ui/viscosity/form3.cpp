@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,6 +38,16 @@ QFont sansSerif(int pixelSize) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(pixelSize);
     return font;
+}
+
+// A label keeps its place and grows to show its whole caption when the face
+// standing in for "MS Sans Serif" is wider than the original.
+QLabel* makeLabel(const QString& text, const QRect& geometry, const QFont& font, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setGeometry(geometry);
+    label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
+    return label;
 }
 
 QString formatResult(double value) {
@@ -102,20 +113,16 @@ TForm3::TForm3(zyg::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialog
 void TForm3::createControls() {
     const QFont large = sansSerif(19);
 
-    Label1 = new QLabel(QStringLiteral("VISCO 100"), this);
+    Label1 = makeLabel(QStringLiteral("VISCO 100"), QRect(16, 16, 92, 24), large, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 16, 92, 24);
-    Label1->setFont(large);
 
     Edit1 = new QLineEdit(QStringLiteral("0"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(16, 48, 97, 32);
     Edit1->setFont(large);
 
-    Label2 = new QLabel(QStringLiteral("VISCO 40"), this);
+    Label2 = makeLabel(QStringLiteral("VISCO 40"), QRect(16, 96, 82, 24), large, this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(16, 96, 82, 24);
-    Label2->setFont(large);
 
     Edit2 = new QLineEdit(QStringLiteral("0"), this);
     Edit2->setObjectName(QStringLiteral("Edit2"));

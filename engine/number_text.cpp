@@ -124,102 +124,124 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-[[noreturn]] void rejectText(std::string_view text) {
-    throw EConvertError(std::string(text));
-}
+// Reads a number text and passes its digits to from_chars in that function's
+// own syntax, "int[.frac][eexp]", so that the correctly rounded conversion of
+// the standard library does the arithmetic.
+class NumberTextReader {
+public:
+    explicit NumberTextReader(std::string_view text) : text_(text) {}
+
+    double read() {
+        if (text_.size() > maxTextLength) {
+            reject();
+        }
+        skipBlanks();
+        const bool negative = takeSign() == '-';
+        readMantissa();
+        readExponent();
+        skipBlanks();
+        if (at_ != text_.size()) {
+            reject();
+        }
+        const double value = convert();
+        return negative ? -value : value;
+    }
+
+private:
+    [[noreturn]] void reject() const { throw EConvertError(std::string(text_)); }
+
+    bool atDigit() const { return at_ < text_.size() && isDigit(text_[at_]); }
+
+    void skipBlanks() {
+        while (at_ < text_.size() && text_[at_] == ' ') {
+            ++at_;
+        }
+    }
+
+    char takeSign() {
+        if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) {
+            return text_[at_++];
+        }
+        return '+';
+    }
+
+    // Digits, an optional comma and decimals; at least one digit or the comma.
+    void readMantissa() {
+        bool nonZeroSeen = false;
+        const std::size_t start = at_;
+        for (; atDigit(); ++at_) {
+            nonZeroSeen = nonZeroSeen || text_[at_] != '0';
+            magnitude_ += nonZeroSeen ? 1 : 0;
+            number_[size_++] = text_[at_];
+        }
+        const bool comma = at_ < text_.size() && text_[at_] == ',';
+        if (!comma && at_ == start) {
+            reject();
+        }
+        if (size_ == 0) {
+            number_[size_++] = '0';
+        }
+        if (!comma) {
+            return;
+        }
+        ++at_;
+        number_[size_++] = '.';
+        for (; atDigit(); ++at_) {
+            nonZeroSeen = nonZeroSeen || text_[at_] != '0';
+            magnitude_ -= nonZeroSeen ? 0 : 1;
+            number_[size_++] = text_[at_];
+        }
+        if (number_[size_ - 1] == '.') {
+            --size_;
+        }
+    }
+
+    // "E" or "e", an optional sign and digits; no digits means exponent 0.
+    void readExponent() {
+        if (at_ == text_.size() || (text_[at_] != 'E' && text_[at_] != 'e')) {
+            return;
+        }
+        ++at_;
+        const bool negative = takeSign() == '-';
+        while (at_ < text_.size() && text_[at_] == '0') {
+            ++at_;
+        }
+        for (int digits = 1; atDigit(); ++at_, ++digits) {
+            if (digits > maxExponentDigits) {
+                reject();
+            }
+            exponent_ = exponent_ * 10 + (text_[at_] - '0');
+        }
+        exponent_ = negative ? -exponent_ : exponent_;
+    }
+
+    // Out of range means beyond the largest double or below half the smallest
+    // subnormal; the place of the first significant digit tells which.
+    double convert() {
+        if (exponent_ != 0) {
+            number_[size_++] = 'e';
+            size_ = static_cast<int>(
+                std::to_chars(number_ + size_, number_ + sizeof number_, exponent_).ptr - number_);
+        }
+        double value = 0;
+        if (std::from_chars(number_, number_ + size_, value).ec == std::errc::result_out_of_range) {
+            value = magnitude_ + exponent_ > 0 ? HUGE_VAL : 0.0;
+        }
+        return value;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    char number_[maxTextLength + 16];
+    int size_ = 0;
+    int magnitude_ = 0; // the value is 0.ddd x 10^(magnitude_ + exponent_)
+    int exponent_ = 0;
+};
 
 } // namespace
 
 double StrToFloat(std::string_view text) {
-    if (text.size() > maxTextLength) {
-        rejectText(text);
-    }
-    std::size_t i = 0;
-    const std::size_t end = text.size();
-    while (i < end && text[i] == ' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // The digits go to from_chars in its own syntax: "int[.frac][eexp]".
-    char number[maxTextLength + 16];
-    int size = 0;
-    bool anyDigit = false;
-    bool firstNonZeroSeen = false;
-    int magnitude = 0; // decimal position of the first non-zero digit, to tell over- from underflow
-    for (; i < end && isDigit(text[i]); ++i) {
-        number[size++] = text[i];
-        anyDigit = true;
-        firstNonZeroSeen = firstNonZeroSeen || text[i] != '0';
-        if (firstNonZeroSeen) {
-            ++magnitude;
-        }
-    }
-    bool comma = false;
-    if (i < end && text[i] == ',') {
-        comma = true;
-        ++i;
-        if (size == 0) {
-            number[size++] = '0';
-        }
-        number[size++] = '.';
-        for (; i < end && isDigit(text[i]); ++i) {
-            number[size++] = text[i];
-            anyDigit = true;
-            if (!firstNonZeroSeen) {
-                firstNonZeroSeen = text[i] != '0';
-                magnitude -= firstNonZeroSeen ? 0 : 1;
-            }
-        }
-    }
-    if (!anyDigit && !comma) {
-        rejectText(text);
-    }
-    if (size == 0 || number[size - 1] == '.') {
-        number[size++] = '0';
-    }
-    int exponent = 0;
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
-            ++i;
-        }
-        while (i < end && text[i] == '0') {
-            ++i;
-        }
-        int digits = 0;
-        for (; i < end && isDigit(text[i]); ++i) {
-            if (++digits > maxExponentDigits) {
-                rejectText(text);
-            }
-            exponent = exponent * 10 + (text[i] - '0');
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
-        }
-    }
-    while (i < end && text[i] == ' ') {
-        ++i;
-    }
-    if (i != end) {
-        rejectText(text);
-    }
-    if (exponent != 0) {
-        number[size++] = 'e';
-        const auto r = std::to_chars(number + size, number + sizeof number, exponent);
-        size = static_cast<int>(r.ptr - number);
-    }
-    double value = 0;
-    const auto result = std::from_chars(number, number + size, value);
-    if (result.ec == std::errc::result_out_of_range) {
-        value = magnitude + exponent > 0 ? HUGE_VAL : 0.0;
-    }
-    return negative ? -value : value;
+    return NumberTextReader(text).read();
 }
 
 // --- FloatToStr ---------------------------------------------------------
@@ -365,11 +387,9 @@ void writeExponent(Out& out, const Mask& m, int exponent) {
     } else if (m.exponentSignAlways) {
         out.put('+');
     }
+    // Exponents of doubles, even shifted by the mask, have at most three digits.
     const int magnitude = exponent < 0 ? -exponent : exponent;
-    int digits = 1;
-    for (int p = 10; magnitude >= p && digits < 4; p *= 10) {
-        ++digits;
-    }
+    const int digits = magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1;
     out.repeat('0', m.exponentDigits - digits);
     out.putInt(magnitude);
 }

@@ -1,7 +1,9 @@
 // Differential check of FloatToStr and FormatFloat against a reference built
 // another way: the exact decimal value of the double's bits by long arithmetic,
 // its shortest round-trip digits found by trying every length with strtod, and
-// the rounding and layout redone on plain digit strings.
+// the rounding and layout redone on plain digit strings. StrToFloat is checked
+// on the same values against strtod, which reads the full stop in the "C"
+// locale this program keeps.
 //
 // Usage: test_number_text_reference [seed]
 // Prints up to 10 mismatches and exits non-zero if there is any.
@@ -334,6 +336,30 @@ private:
     std::mt19937_64 random_;
 };
 
+// The text with its comma turned into a full stop, read by the C library.
+double strtodOfCommaText(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::strtod(text.c_str(), nullptr);
+}
+
+std::string seventeenDigitCommaText(double x) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.16E", x);
+    std::string comma = text;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    return comma;
+}
+
+std::string roundTripText(double x) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
+}
+
+bool sameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 struct Mismatch {
     std::string call;
     double x;
@@ -367,6 +393,18 @@ int main(int argc, char** argv) {
             if (got != want) {
                 mismatches.push_back({std::string("FormatFloat ") + m.text, x, want, got});
             }
+        }
+        // Read back: the 15-digit text as strtod reads it, the 17-digit text exactly.
+        checks += 2;
+        if (!sameBits(zyg::StrToFloat(actual), strtodOfCommaText(actual))) {
+            mismatches.push_back({"StrToFloat of the FloatToStr text", x,
+                                  roundTripText(strtodOfCommaText(actual)),
+                                  roundTripText(zyg::StrToFloat(actual))});
+        }
+        const std::string full = seventeenDigitCommaText(x);
+        if (!sameBits(zyg::StrToFloat(full), x)) {
+            mismatches.push_back(
+                {"StrToFloat of " + full, x, full, roundTripText(zyg::StrToFloat(full))});
         }
     };
 

@@ -290,7 +290,10 @@ qint64 TForm3::rowCount() const {
 }
 
 void TForm3::readRow(qint64 index) {
-    if (!tableFile.seek(index * static_cast<qint64>(zyg::tableRowSize))) {
+    // Rows are read in order, so the file is mostly already there: skipping
+    // that seek halves the system calls of a search through a long table.
+    const qint64 offset = index * static_cast<qint64>(zyg::tableRowSize);
+    if (tableFile.pos() != offset && !tableFile.seek(offset)) {
         throw zyg::EInOutError(seekFailed);
     }
     zyg::TableRowBytes bytes{};

@@ -23,7 +23,7 @@ enum class BoxKind { Message, Information, Warning, Error, General };
 enum class BoxAnswer { Ok, Cancel };
 
 struct FileDialogSpec {
-    QString name;     // object name, "OpenDialog1" or "SaveDialog1"
+    QString name; // object name, "OpenDialog1" or "SaveDialog1"
     QString title;
     QString fileName; // opens on this name; updated with the name last confirmed
     QStringList filters;
@@ -51,6 +51,9 @@ public:
 // Appends "." unless the text ends with "." or a character before it in the
 // character table (a blank, a line end, "!" or ")" for instance).
 QString withFullStop(const QString& text);
+
+// The title bar text of a box of this kind.
+QString boxTitle(BoxKind kind);
 
 inline constexpr const char* applicationTitle = "ZYG CALCULETTE";
 

@@ -1,0 +1,134 @@
+#include "qt_dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+namespace zyg {
+
+namespace {
+
+// The calculator's messages mark their line breaks with a carriage return.
+QString withLineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QMessageBox::Icon iconFor(BoxKind kind) {
+    switch (kind) {
+    case BoxKind::Information:
+        return QMessageBox::Information;
+    case BoxKind::Warning:
+        return QMessageBox::Warning;
+    case BoxKind::Error:
+    case BoxKind::General:
+        return QMessageBox::Critical;
+    case BoxKind::Message:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Confirming a name runs the confirm handler while the dialog is still on
+// screen, then closes it, whatever the handler did.
+class ConfirmingFileDialog : public QFileDialog {
+public:
+    ConfirmingFileDialog(QWidget* parent, const std::function<void(const QString&)>& onConfirm)
+        : QFileDialog(parent), onConfirm_(onConfirm) {}
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (chosen.isEmpty() || QFileInfo(chosen.first()).isDir()) {
+            QFileDialog::accept(); // opens the folder
+            return;
+        }
+        confirmed_ = QFileInfo(chosen.first()).absoluteFilePath();
+        onConfirm_(confirmed_);
+        QFileDialog::accept();
+    }
+
+    QString confirmed() const { return confirmed_; }
+
+private:
+    const std::function<void(const QString&)>& onConfirm_;
+    QString confirmed_;
+};
+
+} // namespace
+
+BoxAnswer QtDialogs::showBox(BoxKind kind, const QString& text) {
+    const QString shown = kind == BoxKind::General ? withFullStop(text) : text;
+    QMessageBox box(iconFor(kind), boxTitle(kind), withLineBreaks(shown), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    if (kind == BoxKind::Warning) {
+        QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+    }
+    box.exec();
+    return box.clickedButton() == ok ? BoxAnswer::Ok : BoxAnswer::Cancel;
+}
+
+void QtDialogs::runFileDialog(FileDialogSpec& spec,
+                              const std::function<void(const QString&)>& onConfirm) {
+    const std::function<void(const QString&)> confirm = [&](const QString& path) {
+        spec.fileName = path;
+        onConfirm(path);
+    };
+    ConfirmingFileDialog dialog(QApplication::activeWindow(), confirm);
+    dialog.setObjectName(spec.name);
+    dialog.setWindowTitle(spec.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString());
+    dialog.setNameFilters(spec.filters);
+    if (!spec.filters.isEmpty()) {
+        dialog.selectNameFilter(spec.filters.first());
+    }
+    const QFileInfo start(spec.fileName);
+    dialog.setDirectory(start.isAbsolute() ? start.absolutePath() : QDir::currentPath());
+    dialog.selectFile(start.fileName());
+    dialog.exec();
+}
+
+std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
+    bool ok = false;
+    const QFont font =
+        QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), QString(),
+                             QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts |
+                                 QFontDialog::MonospacedFonts);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return font;
+}
+
+void QtDialogs::showModal(QWidget* window) {
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        dialog->exec();
+        return;
+    }
+    // A plain window: block here until it is hidden again.
+    QPointer<QWidget> guard(window);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    QEventLoop loop;
+    while (guard && guard->isVisible()) {
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+} // namespace zyg

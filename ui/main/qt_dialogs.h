@@ -1,0 +1,17 @@
+// The real boxes and dialogs, shown modally over the active window.
+#pragma once
+
+#include "dialogs.h"
+
+namespace zyg {
+
+class QtDialogs : public Dialogs {
+public:
+    BoxAnswer showBox(BoxKind kind, const QString& text) override;
+    void runFileDialog(FileDialogSpec& spec,
+                       const std::function<void(const QString&)>& onConfirm) override;
+    std::optional<QFont> chooseFont(const QFont& initial) override;
+    void showModal(QWidget* window) override;
+};
+
+} // namespace zyg

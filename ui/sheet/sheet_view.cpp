@@ -1,0 +1,96 @@
+#include "sheet_view.h"
+
+#include <QPalette>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+const QString SheetView::heading = QStringLiteral("-FEUILLE DE CALCUL-");
+
+SheetView::SheetView(QWidget* parent) : QPlainTextEdit(parent) {
+    // The undo history would keep a record of every appended line.
+    document()->setUndoRedoEnabled(false);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDefaultTextOption(option);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setReadOnly(true);
+
+    QPalette colours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Base, Qt::black);
+        colours.setColor(group, QPalette::Text, Qt::white);
+    }
+    // The selection stays as visible as with the focus when the sheet loses it.
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(colours);
+
+    setPlainText(heading);
+}
+
+bool SheetView::isEmptySheet() const {
+    return document()->blockCount() == 1 && document()->firstBlock().length() <= 1;
+}
+
+void SheetView::appendLine(const QString& line) {
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    if (isEmptySheet()) {
+        end.insertText(line);
+    } else {
+        end.insertBlock();
+        end.insertText(line);
+    }
+    moveCaretToEnd();
+}
+
+void SheetView::moveCaretToEnd() {
+    QTextCursor caret = textCursor();
+    caret.movePosition(QTextCursor::End);
+    setTextCursor(caret);
+}
+
+QStringList SheetView::lines() const {
+    QStringList result;
+    if (isEmptySheet()) {
+        return result;
+    }
+    result.reserve(document()->blockCount());
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        result.append(block.text());
+    }
+    return result;
+}
+
+int SheetView::lineCount() const {
+    return isEmptySheet() ? 0 : document()->blockCount();
+}
+
+void SheetView::clearToHeading() {
+    setLines({heading});
+}
+
+void SheetView::setLines(const QStringList& lines) {
+    setPlainText(lines.join(QChar(u'\n')));
+    moveCaretToEnd();
+}
+
+void SheetView::setWholeText(const QString& text) {
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList split = text.split(lineEnd);
+    // A line end after the last line closes it; it does not open another one.
+    if (!split.isEmpty() && split.last().isEmpty()) {
+        split.removeLast();
+    }
+    setLines(split);
+}

@@ -1,0 +1,36 @@
+// The calculation sheet as a widget: a black text area of centred white lines,
+// wrapped on screen, to which the program only ever appends whole lines.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+class SheetView : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit SheetView(QWidget* parent = nullptr);
+
+    // Appends one line after the last one and puts the caret after it, which
+    // brings it into view. Costs the same whatever the sheet already holds.
+    void appendLine(const QString& line);
+
+    // The lines as stored: wrapping on screen never splits them. An empty
+    // sheet has no line.
+    QStringList lines() const;
+    int lineCount() const;
+
+    // Removes every line and leaves the heading alone.
+    void clearToHeading();
+
+    // Replaces the whole sheet by these lines.
+    void setLines(const QStringList& lines);
+    // Replaces the whole sheet by a text whose lines end at CR LF, CR or LF.
+    void setWholeText(const QString& text);
+
+    static const QString heading;
+
+private:
+    bool isEmptySheet() const;
+    void moveCaretToEnd();
+};

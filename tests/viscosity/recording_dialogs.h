@@ -1,11 +1,11 @@
-// Dialogs that show nothing: every box is recorded with the result list as it
-// stood when the box was shown, and answered with OK.
+// The scripted dialogs of the program, which record every box as shown and
+// answer OK, plus the result list as it stood when each box was shown.
 #pragma once
 
-#include "main/dialogs.h"
+#include "main/scripted_dialogs.h"
 
 #include <QStringList>
-#include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -16,20 +16,23 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-struct RecordedBox {
-    zyg::BoxKind kind;
-    QString text;
-    QStringList linesWhenShown;
-};
-
-class RecordingDialogs : public zyg::Dialogs {
+class RecordingDialogs : public zyg::ScriptedDialogs {
 public:
     std::function<QStringList()> currentLines;
-    std::vector<RecordedBox> boxes;
+    std::vector<QStringList> linesAtBox; // of the boxes since forgetBoxes()
+
+    // The boxes shown since forgetBoxes().
+    std::vector<Box> shown() const {
+        return {boxes().begin() + static_cast<std::ptrdiff_t>(forgotten_), boxes().end()};
+    }
+    void forgetBoxes() {
+        forgotten_ = boxes().size();
+        linesAtBox.clear();
+    }
 
     zyg::BoxAnswer showBox(zyg::BoxKind kind, const QString& text) override {
-        boxes.push_back({kind, text, currentLines ? currentLines() : QStringList{}});
-        return zyg::BoxAnswer::Ok;
+        linesAtBox.push_back(currentLines ? currentLines() : QStringList{});
+        return ScriptedDialogs::showBox(kind, text);
     }
     void runFileDialog(zyg::FileDialogSpec&, const std::function<void(const QString&)>&) override {
         ADD_FAILURE() << "the viscosity window opens no file dialog";
@@ -38,5 +41,7 @@ public:
         ADD_FAILURE() << "the viscosity window opens no font dialog";
         return std::nullopt;
     }
-    void showModal(QWidget* window) override { window->show(); }
+
+private:
+    std::size_t forgotten_ = 0;
 };

@@ -84,12 +84,12 @@ protected:
     void pressWithResult() {
         press(QStringLiteral("10"), QStringLiteral("40"));
         ASSERT_EQ(form.resultLines(), linesFor10And40);
-        dialogs.boxes.clear();
+        dialogs.forgetBoxes();
     }
     void expectOneBox(zyg::BoxKind kind, const QString& text) {
-        ASSERT_EQ(dialogs.boxes.size(), 1u);
-        EXPECT_EQ(dialogs.boxes[0].kind, kind);
-        EXPECT_EQ(dialogs.boxes[0].text, text);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].kind, kind);
+        EXPECT_EQ(dialogs.shown()[0].text, text);
     }
     void expectEdits(const QString& y, const QString& u) {
         EXPECT_EQ(edit1()->text(), y);
@@ -116,10 +116,10 @@ TEST_F(ViscosityWindow, ListsHNAndViOfTheMatchingRow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y.toStdString() + " / " + c.u.toStdString());
-        dialogs.boxes.clear();
+        dialogs.forgetBoxes();
         press(c.y, c.u);
         EXPECT_EQ(form.resultLines(), c.lines);
-        EXPECT_TRUE(dialogs.boxes.empty());
+        EXPECT_TRUE(dialogs.shown().empty());
         EXPECT_FALSE(edit1()->text().contains(QLatin1Char('.')));
         EXPECT_FALSE(edit2()->text().contains(QLatin1Char('.')));
     }
@@ -137,7 +137,7 @@ TEST_F(ViscosityWindow, IndexBelow100ShowsNoticeThenAppendsVi2) {
                                  QStringLiteral("N CALCULE : -0,079"),
                                  QStringLiteral("VI CALCULE :76,69")};
     expectOneBox(zyg::BoxKind::Information, lowIndex);
-    EXPECT_EQ(dialogs.boxes[0].linesWhenShown, firstLines);
+    EXPECT_EQ(dialogs.linesAtBox.at(0), firstLines);
     EXPECT_EQ(form.resultLines(), firstLines + QStringList{QStringLiteral("VI2 CALCULE : 90,0")});
 }
 
@@ -203,11 +203,11 @@ TEST_F(ViscosityWindow, CalculationErrorKeepsLinesBeforeItAndResetsEdits) {
         useTable(c.rows);
         press(c.y, c.u);
         EXPECT_EQ(form.resultLines(), c.lines);
-        ASSERT_EQ(dialogs.boxes.size(), c.boxes.size());
+        ASSERT_EQ(dialogs.shown().size(), c.boxes.size());
         for (std::size_t i = 0; i < c.boxes.size(); ++i) {
-            EXPECT_EQ(dialogs.boxes[i].kind, c.boxes[i]);
+            EXPECT_EQ(dialogs.shown()[i].kind, c.boxes[i]);
         }
-        EXPECT_EQ(dialogs.boxes.back().text, calculationError);
+        EXPECT_EQ(dialogs.shown().back().text, calculationError);
         expectEdits(QStringLiteral("0"), QStringLiteral("0"));
     }
 }
@@ -222,7 +222,7 @@ TEST_F(ViscosityWindow, BytesAfterTheLastWholeRowAreIgnored) {
     useTable({{20, 100, 80, 180}, {10, 100, 50, 150}}, QByteArray(31, '\x7f'));
     press(QStringLiteral("10"), QStringLiteral("40"));
     EXPECT_EQ(form.resultLines(), linesFor10And40);
-    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(ViscosityWindow, EmptyTableFindsNothing) {

@@ -103,8 +103,8 @@ TEST_F(StandardExamples, LowIndexOilGivesVi2Of92_43) {
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QStringLiteral("H TROUVE : 69,48"));
     EXPECT_EQ(lines[3], QStringLiteral("VI2 CALCULE : 92,43"));
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].kind, zyg::BoxKind::Information);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, zyg::BoxKind::Information);
 }
 
 // Y 5,05 lies halfway between the rows 5,0 and 5,1: H 28,975.
@@ -113,7 +113,7 @@ TEST_F(StandardExamples, HighIndexOilGivesVi156_423) {
     EXPECT_EQ(form.resultLines(),
               (QStringList{QStringLiteral("H TROUVE : 28,975"), QStringLiteral("N CALCULE : 0,147"),
                            QStringLiteral("VI CALCULE :156,423")}));
-    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 } // namespace

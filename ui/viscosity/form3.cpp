@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "main/dialogs.h"
+#include "main/fonts.h"
 #include "number_text.h"
 
 #include <QCoreApplication>
@@ -35,9 +36,7 @@ constexpr int seekFailed = 25;
 constexpr int readBeyondEnd = 100;
 
 QFont sansSerif(int pixelSize) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    return font;
+    return zyg::namedFont(QStringLiteral("MS Sans Serif"), pixelSize);
 }
 
 // A label keeps its place and grows to show its whole caption when the face
@@ -227,11 +226,11 @@ void TForm3::showEvent(QShowEvent* event) {
 
 void TForm3::BitBtn1Click() {
     // The table file's input/output errors end the command here and go to the
-    // general error box; no exception leaves the window.
+    // general error box, which adds the full stop; no exception leaves the window.
     try {
         calculate();
     } catch (const zyg::EInOutError& error) {
-        dialogs_.showBox(zyg::BoxKind::General, QString::fromStdString(error.what()) + '.');
+        dialogs_.showBox(zyg::BoxKind::General, QString::fromStdString(error.what()));
     }
     tableFile.close();
 }

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# run_scenario.sh ZYG_REPLAY SCRIPT
+# Plays SCRIPT in a fresh temporary folder and compares what zyg-replay prints
+# with SCRIPT's .expected file. The folder starts with a copy of image.bmp;
+# lines at the top of the script set it up otherwise:
+#   #! no-image            start without image.bmp
+#   #! copy SRC [DEST]     copy SRC (relative to the script's folder) in
+# The folder's path is written @DIR@ in the expected output. When zyg-replay
+# exits with another status than 0, its status and error text are compared too
+# ("exit: N" and the text after it).
+# With ZYG_UPDATE_SCENARIOS=1 the expected file is rewritten from the output:
+# read the difference before committing it.
+set -euo pipefail
+
+replay=$1
+script=$2
+folder=$(cd "$(dirname "$script")" && pwd)
+name=$(basename "$script" .zyg-script)
+expected="$folder/$name.expected"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+run="$work/run"
+mkdir "$run"
+
+with_image=yes
+while IFS= read -r line; do
+    case "$line" in
+    '#! no-image') with_image=no ;;
+    '#! copy '*)
+        read -r _ _ source target <<<"$line"
+        cp -r "$folder/$source" "$run/${target:-$(basename "$source")}"
+        ;;
+    '#!'*)
+        echo "scenario $name: unknown set-up line: $line" >&2
+        exit 1
+        ;;
+    esac
+done < <(grep '^#!' "$script" || true)
+if [ "$with_image" = yes ]; then
+    cp "$(dirname "$replay")/image.bmp" "$run/"
+fi
+
+status=0
+(cd "$run" && QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$replay" "$script") \
+    >"$work/stdout" 2>"$work/stderr" || status=$?
+{
+    cat "$work/stdout"
+    if [ "$status" -ne 0 ]; then
+        echo "exit: $status"
+        cat "$work/stderr"
+    fi
+} | sed "s|$run|@DIR@|g" >"$work/actual"
+
+if [ "${ZYG_UPDATE_SCENARIOS:-0}" = 1 ]; then
+    cp "$work/actual" "$expected"
+    exit 0
+fi
+if [ ! -f "$expected" ]; then
+    echo "scenario $name: no expected output $expected; it printed:"
+    cat "$work/actual"
+    exit 1
+fi
+if ! diff -u --label "$name.expected" --label "$name (actual)" "$expected" "$work/actual"; then
+    echo "scenario $name failed: the output differs from $name.expected (diff above)"
+    exit 1
+fi

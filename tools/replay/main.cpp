@@ -1,0 +1,88 @@
+// zyg-replay [--trace] [SCRIPT]: builds the program's windows on Qt's
+// offscreen platform, plays the script (or standard input) and prints the
+// display, the status text, the sheet and every box shown.
+#include "form1.h"
+#include "replay.h"
+#include "scripted_dialogs.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+bool readScript(const QString& path, QStringList& lines) {
+    QFile file;
+    const bool opened = path.isEmpty() ? file.open(stdin, QIODevice::ReadOnly)
+                                       : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        return false;
+    }
+    lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    return true;
+}
+
+// Qt's own notices (platform limits, keys a control did not take) are no
+// part of what a person sees.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qInstallMessageHandler(quietMessages);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(zyg::applicationTitle));
+
+    bool trace = false;
+    QString scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--trace")) {
+            trace = true;
+        } else if (scriptPath.isEmpty() && !argument.startsWith(u'-')) {
+            scriptPath = argument;
+        } else {
+            std::fprintf(stderr, "usage: zyg-replay [--trace] [SCRIPT]\n");
+            return 2;
+        }
+    }
+    QStringList script;
+    if (!readScript(scriptPath, script)) {
+        std::fprintf(stderr, "zyg-replay: cannot read %s\n", qPrintable(scriptPath));
+        return 2;
+    }
+
+    zyg::ScriptedDialogs dialogs;
+    zyg::createForms(dialogs);
+    zyg::showMainWindow();
+    Form1->activateWindow();
+    (void)QTest::qWaitForWindowActive(Form1);
+
+    QTextStream out(stdout);
+    int status = 0;
+    {
+        zyg::Replay replay(*Form1, dialogs);
+        try {
+            replay.play(script, out, trace);
+            replay.writeResults(out);
+        } catch (const zyg::ScriptError& error) {
+            out.flush();
+            std::fprintf(stderr, "zyg-replay: %s\n", error.what());
+            status = 2;
+        }
+    }
+    out.flush();
+    zyg::destroyForms();
+    return status;
+}

@@ -1,0 +1,286 @@
+#include "replay.h"
+
+#include "form1.h"
+#include "key_names.h"
+#include "scripted_dialogs.h"
+#include "sheet_view.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTextStream>
+
+namespace zyg {
+
+namespace {
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void requireArgument(const QString& argument) {
+    if (argument.isEmpty()) {
+        throw ScriptError("the action needs an argument");
+    }
+}
+
+// Mouse events of a text area go to its viewport.
+QWidget* mouseTarget(QWidget* widget) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        return area->viewport();
+    }
+    if (auto* window = qobject_cast<QMainWindow*>(widget)) {
+        return window->centralWidget();
+    }
+    return widget;
+}
+
+QWidget* widgetOf(QObject* target, const char* verb) {
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (widget == nullptr) {
+        throw ScriptError(std::string("cannot ") + verb + " " + target->objectName().toStdString() +
+                          ": it is not a control");
+    }
+    return widget;
+}
+
+} // namespace
+
+Replay::Replay(TForm1& form, ScriptedDialogs& dialogs) : form_(form), dialogs_(dialogs) {
+    addStandardActions();
+    addStandardSections();
+}
+
+void Replay::addAction(const QString& verb, Action action) {
+    actions_[verb] = std::move(action);
+}
+
+void Replay::addSection(std::function<void(QTextStream&)> writer) {
+    sections_.push_back(std::move(writer));
+}
+
+void Replay::addStandardActions() {
+    auto named = [this](void (Replay::*act)(QObject*)) {
+        return Action{requireArgument, [this, act](const QString& name) {
+                          QObject* target = find(name);
+                          if (target == nullptr) {
+                              throw ScriptError("no control or menu item named " +
+                                                name.toStdString());
+                          }
+                          (this->*act)(target);
+                      }};
+    };
+    addAction(QStringLiteral("click"), named(&Replay::click));
+    addAction(QStringLiteral("dblclick"), named(&Replay::doubleClick));
+    addAction(QStringLiteral("move"), named(&Replay::moveOver));
+    addAction(QStringLiteral("type"),
+              {requireArgument, [this](const QString& text) { typeText(text); }});
+    addAction(QStringLiteral("key"),
+              {[](const QString& name) {
+                   if (!parseKeyName(name)) {
+                       throw ScriptError("unknown key " + name.toStdString());
+                   }
+               },
+               [this](const QString& name) { pressKey(name); }});
+    addAction(QStringLiteral("answer"),
+              {[](const QString& answer) {
+                   if (answer != QLatin1String("OK") && answer != QLatin1String("Cancel")) {
+                       throw ScriptError("answer must be OK or Cancel");
+                   }
+               },
+               [this](const QString& answer) {
+                   dialogs_.queueAnswer(answer == QLatin1String("OK") ? BoxAnswer::Ok
+                                                                      : BoxAnswer::Cancel);
+               }});
+    addAction(QStringLiteral("file"),
+              {requireArgument, [this](const QString& path) { dialogs_.queueFile(path); }});
+    addAction(QStringLiteral("font"), {[](const QString& argument) {
+                                           const qsizetype blank = argument.lastIndexOf(u' ');
+                                           bool ok = false;
+                                           if (blank > 0) {
+                                               argument.mid(blank + 1).toInt(&ok);
+                                           }
+                                           if (!ok) {
+                                               throw ScriptError("font needs FAMILY SIZE");
+                                           }
+                                       },
+                                       [this](const QString& argument) {
+                                           const qsizetype blank = argument.lastIndexOf(u' ');
+                                           QFont font(argument.left(blank));
+                                           font.setPointSize(argument.mid(blank + 1).toInt());
+                                           dialogs_.queueFont(font);
+                                       }});
+}
+
+void Replay::addStandardSections() {
+    addSection([this](QTextStream& out) { out << "display: " << form_.edit1->text() << '\n'; });
+    addSection([this](QTextStream& out) { out << "status: " << form_.statusText() << '\n'; });
+    addSection([this](QTextStream& out) {
+        const QStringList lines = form_.Memo1->lines();
+        out << "sheet: " << lines.size() << " lines\n";
+        for (const QString& line : lines) {
+            out << "| " << line << "|\n";
+        }
+    });
+    addSection([this](QTextStream& out) {
+        for (const ScriptedDialogs::Box& box : dialogs_.boxes()) {
+            out << "box " << ScriptedDialogs::kindName(box.kind) << ": " << shown(box.text) << '\n';
+        }
+    });
+}
+
+QString Replay::shown(const QString& text) {
+    QString result = text;
+    result.replace(u'\r', QStringLiteral("\\r"));
+    result.replace(u'\n', QStringLiteral("\\n"));
+    return result;
+}
+
+std::vector<Replay::Step> Replay::parse(const QStringList& script) const {
+    std::vector<Step> steps;
+    for (int index = 0; index < script.size(); ++index) {
+        QString line = script.at(index);
+        if (line.endsWith(u'\r')) {
+            line.chop(1);
+        }
+        const int lineNumber = index + 1;
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith(u'#')) {
+            continue;
+        }
+        const qsizetype blank = line.indexOf(u' ');
+        const QString verb = blank < 0 ? line : line.left(blank);
+        const QString argument = blank < 0 ? QString() : line.mid(blank + 1);
+        const auto found = actions_.find(verb);
+        try {
+            if (found == actions_.end()) {
+                throw ScriptError("unknown action \"" + verb.toStdString() + "\"");
+            }
+            found->second.check(argument);
+        } catch (const ScriptError& error) {
+            throw ScriptError("line " + std::to_string(lineNumber) + ": " + error.what());
+        }
+        steps.push_back({lineNumber, line, &found->second, argument});
+    }
+    return steps;
+}
+
+void Replay::play(const QStringList& script, QTextStream& out, bool trace) {
+    for (const Step& step : parse(script)) {
+        try {
+            step.action->run(step.argument);
+        } catch (const ScriptError& error) {
+            throw ScriptError("line " + std::to_string(step.lineNumber) + ": " + error.what());
+        }
+        settle();
+        if (trace) {
+            out << "after line " << step.lineNumber << " (" << step.line
+                << "): display: " << form_.edit1->text() << '\n';
+        }
+    }
+}
+
+void Replay::writeResults(QTextStream& out) {
+    for (const auto& section : sections_) {
+        section(out);
+    }
+}
+
+QWidget* Replay::findWindow(const QString& name) const {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+QObject* Replay::find(const QString& name) const {
+    QObject* scope = &form_;
+    QString local = name;
+    if (const qsizetype dot = name.indexOf(u'.'); dot > 0) {
+        scope = findWindow(name.left(dot));
+        local = name.mid(dot + 1);
+        if (scope == nullptr) {
+            return nullptr;
+        }
+    } else if (name == form_.objectName()) {
+        return &form_;
+    } else if (QWidget* window = findWindow(name)) {
+        return window;
+    }
+    if (QWidget* widget = scope->findChild<QWidget*>(local)) {
+        return widget;
+    }
+    return scope->findChild<QObject*>(local);
+}
+
+void Replay::click(QObject* target) {
+    if (auto* menu = qobject_cast<QMenu*>(target)) {
+        form_.activateMenuItem(menu->menuAction());
+        return;
+    }
+    if (auto* item = qobject_cast<QAction*>(target)) {
+        form_.activateMenuItem(item);
+        return;
+    }
+    QWidget* widget = widgetOf(target, "click");
+    if (!widget->isVisible()) {
+        return; // nothing to click on
+    }
+    QTest::mouseClick(mouseTarget(widget), Qt::LeftButton);
+}
+
+void Replay::doubleClick(QObject* target) {
+    QWidget* widget = widgetOf(target, "double-click");
+    if (!widget->isVisible()) {
+        return;
+    }
+    QTest::mouseDClick(mouseTarget(widget), Qt::LeftButton);
+}
+
+void Replay::moveOver(QObject* target) {
+    QWidget* widget = mouseTarget(widgetOf(target, "move over"));
+    if (!widget->isVisible()) {
+        return;
+    }
+    const QPointF local = QRectF(widget->rect()).center();
+    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+QWidget* Replay::keyTarget() const {
+    if (QWidget* focus = QApplication::focusWidget()) {
+        return focus;
+    }
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    return &form_;
+}
+
+void Replay::typeText(const QString& text) {
+    for (const QChar ch : text) {
+        QWidget* target = keyTarget();
+        const char ascii = ch.toLatin1();
+        if (ch.unicode() < 0x80 && ascii >= 0x20) {
+            QTest::keyClick(target, ascii);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        settle();
+    }
+}
+
+void Replay::pressKey(const QString& name) {
+    const NamedKey key = *parseKeyName(name);
+    QTest::sendKeyEvent(QTest::Click, keyTarget(), key.key, key.text, key.modifiers);
+}
+
+} // namespace zyg

@@ -1,0 +1,86 @@
+// Plays a script of user actions on the program's windows and prints what a
+// person would see. One action a line:
+//   click NAME | dblclick NAME | move NAME     a control or menu item by name
+//   type TEXT                                  each character as a key press
+//   key NAME                                   Delete, F10, Ctrl+P, Ctrl+F1, ...
+//   answer OK | answer Cancel                  for the next box that asks
+//   file PATH | file -                         for the next file dialog
+//   font FAMILY SIZE                           for the next font dialog
+// Blank lines and lines starting with "#" are ignored. NAME is a name of the
+// main window ("Button17", "N31") or WINDOW.NAME for another window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+class QObject;
+class QTextStream;
+class QWidget;
+class TForm1;
+
+namespace zyg {
+
+class ScriptedDialogs;
+
+// A script line that cannot be played; the message names the problem.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Replay {
+public:
+    // An action's argument is the rest of its line after one blank. check
+    // rejects a malformed argument before anything runs (throws ScriptError);
+    // run plays it.
+    struct Action {
+        std::function<void(const QString& argument)> check;
+        std::function<void(const QString& argument)> run;
+    };
+
+    Replay(TForm1& form, ScriptedDialogs& dialogs);
+
+    void addAction(const QString& verb, Action action);
+    // Output sections, written in the order added after the script has run.
+    void addSection(std::function<void(QTextStream&)> writer);
+
+    // Checks every line, then plays them. Throws ScriptError with the line
+    // number for a malformed line or a name that does not exist.
+    void play(const QStringList& script, QTextStream& out, bool trace);
+    void writeResults(QTextStream& out);
+
+    // The object of a script name: a control, menu or menu item.
+    QObject* find(const QString& name) const;
+
+    static QString shown(const QString& text);
+
+private:
+    struct Step {
+        int lineNumber;
+        QString line;
+        const Action* action;
+        QString argument;
+    };
+
+    void addStandardActions();
+    void addStandardSections();
+    std::vector<Step> parse(const QStringList& script) const;
+    void click(QObject* target);
+    void doubleClick(QObject* target);
+    void moveOver(QObject* target);
+    void typeText(const QString& text);
+    void pressKey(const QString& name);
+    QWidget* keyTarget() const;
+    QWidget* findWindow(const QString& name) const;
+
+    TForm1& form_;
+    ScriptedDialogs& dialogs_;
+    std::map<QString, Action> actions_;
+    std::vector<std::function<void(QTextStream&)>> sections_;
+};
+
+} // namespace zyg

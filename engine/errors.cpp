@@ -2,8 +2,16 @@
 
 namespace zyg {
 
-EConvertError::EConvertError(const std::string& text)
-    : CalcError("'" + text + "' n'est pas une valeur en virgule flottante correcte") {}
+namespace {
+// Built by appending: GCC 12 reports a false -Wrestrict on "'" + text + "...".
+std::string conversionMessage(const std::string& text) {
+    std::string message = "'";
+    message.append(text).append("' n'est pas une valeur en virgule flottante correcte");
+    return message;
+}
+} // namespace
+
+EConvertError::EConvertError(const std::string& text) : CalcError(conversionMessage(text)) {}
 
 EOverflow::EOverflow() : CalcError("Débordement en virgule flottante") {}
 

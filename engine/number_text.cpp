@@ -118,7 +118,7 @@ std::string nonFiniteText(double x) {
 constexpr std::size_t maxTextLength = 255;
 // Exponents of more digits are beyond what the conversion accepts at all;
 // shorter ones beyond the double range give an infinity.
-constexpr int maxExponentDigits = 4;
+constexpr std::size_t maxExponentDigits = 4;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -150,8 +150,6 @@ public:
 private:
     [[noreturn]] void reject() const { throw EConvertError(std::string(text_)); }
 
-    bool atDigit() const { return at_ < text_.size() && isDigit(text_[at_]); }
-
     void skipBlanks() {
         while (at_ < text_.size() && text_[at_] == ' ') {
             ++at_;
@@ -165,52 +163,70 @@ private:
         return '+';
     }
 
+    bool take(char c) {
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+
+    // A run of digits, and how many zeros lead it.
+    struct Digits {
+        std::string_view run;
+        std::size_t leadingZeros;
+    };
+
+    Digits takeDigits() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && text_[at_] == '0') {
+            ++at_;
+        }
+        const std::size_t zeros = at_ - start;
+        while (at_ < text_.size() && isDigit(text_[at_])) {
+            ++at_;
+        }
+        return {text_.substr(start, at_ - start), zeros};
+    }
+
+    void append(std::string_view part) {
+        std::memcpy(number_ + size_, part.data(), part.size());
+        size_ += static_cast<int>(part.size());
+    }
+
     // Digits, an optional comma and decimals; at least one digit or the comma.
     void readMantissa() {
-        bool nonZeroSeen = false;
-        const std::size_t start = at_;
-        for (; atDigit(); ++at_) {
-            nonZeroSeen = nonZeroSeen || text_[at_] != '0';
-            magnitude_ += nonZeroSeen ? 1 : 0;
-            number_[size_++] = text_[at_];
-        }
-        const bool comma = at_ < text_.size() && text_[at_] == ',';
-        if (!comma && at_ == start) {
+        const Digits whole = takeDigits();
+        const bool comma = take(',');
+        if (whole.run.empty() && !comma) {
             reject();
         }
-        if (size_ == 0) {
-            number_[size_++] = '0';
-        }
-        if (!comma) {
+        append(whole.run.empty() ? "0" : whole.run);
+        const bool wholeIsZero = whole.leadingZeros == whole.run.size();
+        magnitude_ = static_cast<int>(whole.run.size() - whole.leadingZeros);
+        const Digits decimals = comma ? takeDigits() : Digits{};
+        if (decimals.run.empty()) {
             return;
         }
-        ++at_;
-        number_[size_++] = '.';
-        for (; atDigit(); ++at_) {
-            nonZeroSeen = nonZeroSeen || text_[at_] != '0';
-            magnitude_ -= nonZeroSeen ? 0 : 1;
-            number_[size_++] = text_[at_];
-        }
-        if (number_[size_ - 1] == '.') {
-            --size_;
+        append(".");
+        append(decimals.run);
+        if (wholeIsZero) {
+            magnitude_ = -static_cast<int>(decimals.leadingZeros);
         }
     }
 
     // "E" or "e", an optional sign and digits; no digits means exponent 0.
     void readExponent() {
-        if (at_ == text_.size() || (text_[at_] != 'E' && text_[at_] != 'e')) {
+        if (!take('E') && !take('e')) {
             return;
         }
-        ++at_;
         const bool negative = takeSign() == '-';
-        while (at_ < text_.size() && text_[at_] == '0') {
-            ++at_;
+        const Digits digits = takeDigits();
+        if (digits.run.size() - digits.leadingZeros > maxExponentDigits) {
+            reject();
         }
-        for (int digits = 1; atDigit(); ++at_, ++digits) {
-            if (digits > maxExponentDigits) {
-                reject();
-            }
-            exponent_ = exponent_ * 10 + (text_[at_] - '0');
+        for (const char c : digits.run) {
+            exponent_ = exponent_ * 10 + (c - '0');
         }
         exponent_ = negative ? -exponent_ : exponent_;
     }

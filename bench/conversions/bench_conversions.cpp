@@ -112,16 +112,24 @@ void strToFloat(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
 }
 
-// Keeps every run's CPU time per iteration (the machine may be shared) to
-// print the ratios after the table.
+// Keeps every benchmark's CPU time per iteration (the machine may be shared),
+// the median of the repetitions when there are several, to print the ratios
+// after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_None) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            const std::string name = run.run_name.function_name;
+            if (run.error_occurred) {
+                continue;
+            }
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times_[name] = run.GetAdjustedCPUTime();
+                medians_[name] = true;
+            } else if (run.run_type == Run::RT_Iteration && !medians_[name]) {
+                times_[name] = run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -140,17 +148,23 @@ public:
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, bool> medians_;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("std::to_chars", toCharsShortest);
-    benchmark::RegisterBenchmark("FloatToStr", floatToStr);
-    benchmark::RegisterBenchmark("FormatFloat #0.##", formatFloat, "#0.##");
-    benchmark::RegisterBenchmark("FormatFloat #0.##E+00", formatFloat, "#0.##E+00");
-    benchmark::RegisterBenchmark("std::from_chars", fromChars);
-    benchmark::RegisterBenchmark("StrToFloat", strToFloat);
+    // Medians of several runs: other work on the machine disturbs single runs.
+    for (auto* b : {
+             benchmark::RegisterBenchmark("std::to_chars", toCharsShortest),
+             benchmark::RegisterBenchmark("FloatToStr", floatToStr),
+             benchmark::RegisterBenchmark("FormatFloat #0.##", formatFloat, "#0.##"),
+             benchmark::RegisterBenchmark("FormatFloat #0.##E+00", formatFloat, "#0.##E+00"),
+             benchmark::RegisterBenchmark("std::from_chars", fromChars),
+             benchmark::RegisterBenchmark("StrToFloat", strToFloat),
+         }) {
+        b->Repetitions(5)->ReportAggregatesOnly(true);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

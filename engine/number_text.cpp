@@ -22,6 +22,12 @@ struct Decimal {
     int point = 0;
 };
 
+void dropTrailingZeros(Decimal& d) {
+    while (d.count > 0 && d.digits[d.count - 1] == '0') {
+        --d.count;
+    }
+}
+
 Decimal shortestDecimal(double magnitude) {
     Decimal d;
     if (magnitude == 0) {
@@ -40,20 +46,13 @@ Decimal shortestDecimal(double magnitude) {
     int exponent = 0;
     std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, result.ptr, exponent);
     d.point = exponent + 1;
-    while (d.count > 0 && d.digits[d.count - 1] == '0') {
-        --d.count;
-    }
+    dropTrailingZeros(d);
     return d;
 }
 
-void dropTrailingZeros(Decimal& d) {
-    while (d.count > 0 && d.digits[d.count - 1] == '0') {
-        --d.count;
-    }
-}
-
-// Keeps the first `kept` digits (none if kept <= 0, which may still round up
-// to one unit of the first digit's place), rounding half away from zero.
+// Keeps the first `kept` digits, rounding half away from zero. With none kept
+// the value is zero or, from a first digit of 5 up, one unit of the place
+// above it; below that it is zero.
 void roundToDigits(Decimal& d, int kept) {
     if (kept >= d.count) {
         return;

@@ -26,6 +26,14 @@ QFont windowFont() {
     return zyg::namedFont(normandeItalic, 13);
 }
 
+// The toolkit's own font, set in full so that nothing of the window font
+// (face, italic) is inherited.
+QFont toolkitFont() {
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
 QRect keyAt(int left, int top, int width = 40, int height = 40) {
     return {left, top, width, height};
 }
@@ -134,7 +142,9 @@ void TForm1::createControls(QWidget* client) {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(0, 359, 665, 19);
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFont(QApplication::font());
+    StatusBar1->setFont(toolkitFont());
+    StatusBar1->setPalette(QApplication::palette());
+    StatusBar1->setAutoFillBackground(true);
     StatusBar1->setCursor(Qt::ArrowCursor);
 
     Button26 = createButton(client, "Button26", QStringLiteral("S&TO"), 9, italicBold(13),
@@ -154,7 +164,7 @@ void TForm1::createControls(QWidget* client) {
 }
 
 void TForm1::createMenus() {
-    menuBar()->setFont(QApplication::font());
+    menuBar()->setFont(toolkitFont());
     menuBar()->setCursor(Qt::ArrowCursor);
 
     auto addItem = [this](QMenu* menu, const char* name, const QString& caption,

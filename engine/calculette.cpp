@@ -299,6 +299,20 @@ bool holdsCommaOrExponent(const OperandText& t, int before) {
             return true;
     return false;
 }
+
+// A function writes its result into the active operand without moving the
+// cursor, which may then stand inside that number rather than at its end.
+// Entry there would overwrite or split the number, so it is refused. The "0"
+// that normaliseOperand puts after a comma just typed is no part of the number.
+bool numberGoesOnAfter(const OperandText& t, int position) {
+    int from = position + 1;
+    if (t.at(position) == ',' && t.at(from) == '0')
+        ++from;
+    for (int p = from; p <= t.length; ++p)
+        if (t.at(p) != ' ')
+            return true;
+    return false;
+}
 } // namespace
 
 void calculette::putChar(char ch) {
@@ -307,7 +321,7 @@ void calculette::putChar(char ch) {
     // A character right after a blank would leave a gap inside the number
     // (the cursor was walked back over blanks after a recall or a store),
     // which no longer converts: refuse it like one past the limit.
-    if (c > cursorLimit || (c > 2 && t.at(c - 1) == ' ')) {
+    if (c > cursorLimit || (c > 2 && t.at(c - 1) == ' ') || numberGoesOnAfter(t, c)) {
         showInformation("FIN DE PRISE EN COMPTE\rDU NOMBRE");
         cursor = c - 1;
         return;
@@ -347,7 +361,8 @@ void calculette::toggleSign() {
 }
 
 void calculette::startExponent() {
-    if (cursor < 2 || exponentMode || StrToFloat(active().text()) == 0.0)
+    if (cursor < 2 || exponentMode || numberGoesOnAfter(active(), cursor) ||
+        StrToFloat(active().text()) == 0.0)
         return;
     OperandText& t = active();
     exponentMode = true;
@@ -390,7 +405,12 @@ void calculette::deleteLast() {
         syncExponentMask();
         cursorLimit = defaultCursorLimit;
     }
+    // With the cursor inside a number that a function wrote (the Delete key
+    // works on a function result), blanking only the cursor's position would
+    // leave a gap that no longer converts: the rest of the number goes too.
     t.put(cursor, ' ');
+    for (int p = cursor + 1; p <= t.length; ++p)
+        t.put(p, ' ');
     --cursor;
 }
 

@@ -511,6 +511,44 @@ TEST_F(Engine, EditsNearTheEndStayInsideTheText) {
     EXPECT_EQ(calc.operand2, operand2Before);
 }
 
+// A function writes its result into operand 2 without moving the cursor, so
+// the cursor stands inside the result. The keyboard's digits and Delete key and
+// the "E" key still work then; none may overwrite or split the number.
+TEST_F(Engine, EntryInsideAFunctionResultKeepsTheNumberWhole) {
+    const std::string root = " 11,0905365064094";
+    const auto squareRootOf123 = [&] {
+        calc.initialise();
+        press(calc, "7");
+        startOperand2();
+        press(calc, "123");
+        calc.applyFunction(3);
+        ASSERT_EQ(textOf(calc.operand2), root);
+        ASSERT_EQ(calc.cursor, 4);
+    };
+    for (const char key : {'5', ','}) {
+        squareRootOf123();
+        sink.informations.clear();
+        press(calc, std::string(1, key));
+        EXPECT_EQ(textOf(calc.operand2), root) << key;
+        EXPECT_EQ(calc.cursor, 4) << key;
+        EXPECT_EQ(sink.informations, std::vector<std::string>{endOfNumber}) << key;
+    }
+
+    squareRootOf123();
+    calc.startExponent();
+    EXPECT_EQ(textOf(calc.operand2), root);
+    EXPECT_FALSE(calc.exponentMode);
+
+    // Delete on the comma takes the decimals along; entry then goes on.
+    squareRootOf123();
+    press(calc, "<");
+    EXPECT_EQ(calc.cursor, 3);
+    EXPECT_EQ(zyg::StrToFloat(calc.operand2.text()), 11.0);
+    press(calc, "5");
+    EXPECT_EQ(zyg::StrToFloat(calc.operand2.text()), 115.0);
+    EXPECT_EQ(calc.displayText(), "115");
+}
+
 TEST_F(Engine, StartExponentOnABadTextRaises) {
     calc.operand1 = typed(" 1 2");
     calc.cursor = 4;

@@ -1,0 +1,26 @@
+// Checks for the fuzz targets. A failed check prints what went wrong and
+// aborts, which libFuzzer and the corpus replay both report as a crash.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace zyg::fuzz {
+
+[[noreturn]] inline void fail(std::string_view what, std::string_view detail = {}) {
+    std::fprintf(stderr, "fuzz check failed: %.*s", static_cast<int>(what.size()), what.data());
+    if (!detail.empty()) {
+        std::fprintf(stderr, " [%.*s]", static_cast<int>(detail.size()), detail.data());
+    }
+    std::fputc('\n', stderr);
+    std::abort();
+}
+
+inline void check(bool condition, std::string_view what, std::string_view detail = {}) {
+    if (!condition) {
+        fail(what, detail);
+    }
+}
+
+} // namespace zyg::fuzz

@@ -1,0 +1,117 @@
+// Cost of appending one line to the calculation sheet, shown on screen, as
+// the sheet grows: a sheet of one line is the baseline, and the ratios of CPU
+// time at the end (the machine may be shared) show that a long sheet appends
+// about as fast as a short one.
+//
+// Usage: bench_sheet [Google Benchmark options]   (runs on the offscreen platform)
+
+#include "sheet_view.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Nanoseconds per append, by benchmark name and sheet size.
+std::map<std::string, std::map<long, double>> nanosecondsPerAppend;
+
+QStringList sheetOf(long lines) {
+    QStringList result;
+    result.reserve(lines);
+    result.append(SheetView::heading);
+    for (long i = 1; i < lines; ++i) {
+        result.append(i % 2 ? QStringLiteral(" 12345,67") : QStringLiteral("+ 3"));
+    }
+    return result;
+}
+
+// One shown sheet per size, filled once and reused by both benchmarks; they
+// go before the application does.
+std::map<long, std::unique_ptr<SheetView>> sheets;
+
+SheetView& sheetWith(long lines) {
+    auto& sheet = sheets[lines];
+    if (!sheet) {
+        sheet = std::make_unique<SheetView>();
+        sheet->resize(290, 359);
+        sheet->setLines(sheetOf(lines));
+        sheet->show();
+        QApplication::processEvents();
+    }
+    return *sheet;
+}
+
+const QString resultLine = QStringLiteral("EGAL   = 123456789,12");
+
+// The append itself: the line goes in, is laid out and the caret follows it.
+void appendLine(benchmark::State& state) {
+    SheetView& sheet = sheetWith(state.range(0));
+    for (auto _ : state) {
+        sheet.appendLine(resultLine);
+    }
+    QApplication::processEvents();
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The append and the repaint that follows it on screen.
+void appendAndPaint(benchmark::State& state) {
+    SheetView& sheet = sheetWith(state.range(0));
+    for (auto _ : state) {
+        sheet.appendLine(resultLine);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(appendLine)->Arg(1)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(appendAndPaint)->Arg(1)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) {
+                const long lines = std::stol(run.run_name.args);
+                nanosecondsPerAppend[run.run_name.function_name][lines] =
+                    run.GetAdjustedCPUTime() * 1e9 /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    sheets.clear();
+
+    for (const auto& [name, bySize] : nanosecondsPerAppend) {
+        const auto baseline = bySize.find(1);
+        if (baseline == bySize.end() || baseline->second <= 0) {
+            continue;
+        }
+        std::printf("\n%s, relative to a sheet of 1 line:\n", name.c_str());
+        for (const auto& [lines, nanoseconds] : bySize) {
+            std::printf("  %8ld lines: %9.1f us  x%.2f\n", lines, nanoseconds / 1000.0,
+                        nanoseconds / baseline->second);
+        }
+    }
+    return 0;
+}

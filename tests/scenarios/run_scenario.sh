@@ -5,6 +5,11 @@
 # lines at the top of the script set it up otherwise:
 #   #! no-image            start without image.bmp
 #   #! copy SRC [DEST]     copy SRC (relative to the script's folder) in
+#   #! mkdir DIR           make the folder DIR
+#   #! write FILE EXPR     write the bytes of the Perl expression EXPR into FILE:
+#                          a string such as "A\r\nB\x80" or pack("d< C a25", ...)
+#   #! dump FILE           after the run, add FILE's bytes to the output in hex
+#                          with decimal offsets ("missing" when there is none)
 # The folder's path is written @DIR@ in the expected output. When zyg-replay
 # exits with another status than 0, its status and error text are compared too
 # ("exit: N" and the text after it).
@@ -24,6 +29,7 @@ run="$work/run"
 mkdir "$run"
 
 with_image=yes
+dumps=()
 while IFS= read -r line; do
     case "$line" in
     '#! no-image') with_image=no ;;
@@ -31,6 +37,13 @@ while IFS= read -r line; do
         read -r _ _ source target <<<"$line"
         cp -r "$folder/$source" "$run/${target:-$(basename "$source")}"
         ;;
+    '#! mkdir '*) mkdir -p "$run/${line#'#! mkdir '}" ;;
+    '#! write '*)
+        rest=${line#'#! write '}
+        perl -e 'my $bytes = eval $ARGV[0]; die $@ if $@; binmode STDOUT; print $bytes' \
+            "${rest#* }" >"$run/${rest%% *}"
+        ;;
+    '#! dump '*) dumps+=("${line#'#! dump '}") ;;
     '#!'*)
         echo "scenario $name: unknown set-up line: $line" >&2
         exit 1
@@ -50,6 +63,16 @@ status=0
         echo "exit: $status"
         cat "$work/stderr"
     fi
+    for dumped in "${dumps[@]}"; do
+        if [ -f "$run/$dumped" ]; then
+            echo "file $dumped: $(stat -c %s "$run/$dumped") bytes"
+            od -Ad -tx1 -v "$run/$dumped"
+        elif [ -d "$run/$dumped" ]; then
+            echo "file $dumped: a folder"
+        else
+            echo "file $dumped: missing"
+        fi
+    done
 } | sed "s|$run|@DIR@|g" >"$work/actual"
 
 if [ "${ZYG_UPDATE_SCENARIOS:-0}" = 1 ]; then

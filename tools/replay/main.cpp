@@ -5,6 +5,7 @@
 #include "replay.h"
 #include "scripted_dialogs.h"
 #include "startup.h"
+#include "viscosity_actions.h"
 
 #include <QApplication>
 #include <QFile>
@@ -73,6 +74,7 @@ int main(int argc, char* argv[]) {
     int status = 0;
     {
         zyg::Replay replay(*Form1, dialogs);
+        zyg::addViscosityActions(replay);
         try {
             replay.play(script, out, trace);
             replay.writeResults(out);

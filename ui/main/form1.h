@@ -100,6 +100,7 @@ public:
     QAction* Chargerfeuilledecalcules1 = nullptr;
     QAction* Sauvegarderfeuilledecalcules1 = nullptr;
     QAction* voirdessin1 = nullptr;
+    QAction* indiceviscosite1 = nullptr; // opens the viscosity-index window
     QAction* quitter1 = nullptr;
     QMenu* virgule1 = nullptr;
     QActionGroup* decimalsGroup = nullptr;

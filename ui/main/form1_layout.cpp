@@ -193,6 +193,8 @@ void TForm1::createMenus() {
                                             QKeySequence(Qt::CTRL | Qt::Key_F2));
     voirdessin1 = addItem(vers1, "voirdessin1", QStringLiteral("Voir dessin!"),
                           QKeySequence(Qt::CTRL | Qt::Key_A));
+    indiceviscosite1 = addItem(vers1, "indiceviscosite1", QStringLiteral("Indice de viscosité..."),
+                               QKeySequence(Qt::CTRL | Qt::Key_I));
     quitter1 =
         addItem(vers1, "quitter1", QStringLiteral("&Quitter!"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -296,6 +298,7 @@ void TForm1::bindEvents() {
     bindMenuItem(Chargerfeuilledecalcules1, &TForm1::Chargerfeuilledecalcules1Click);
     bindMenuItem(Sauvegarderfeuilledecalcules1, &TForm1::Sauvegarderfeuilledecalcules1Click);
     bindMenuItem(voirdessin1, &TForm1::voirdessin1Click);
+    bindMenuItem(indiceviscosite1, &TForm1::conversionromaine1Click);
     bindMenuItem(quitter1, &TForm1::quitter1Click);
     bindMenuItem(N01, &TForm1::N01Click);
     bindMenuItem(N11, &TForm1::N11Click);

@@ -1,0 +1,167 @@
+#include "sheet_files.h"
+
+#include "errors.h"
+#include "windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace zyg {
+
+namespace {
+
+const QString stateSuffix = QStringLiteral("1.zy");
+const QString stateOfSheetSuffix = QStringLiteral(".zyg1.zy");
+const QString sheetSuffix = QStringLiteral(".zyg");
+
+// Input/output error numbers of the state file.
+constexpr int pathNotFound = 3;
+constexpr int accessDenied = 5;
+constexpr int readBeyondEnd = 100;
+constexpr int diskFull = 101;
+
+using Kind = SheetFileError::Kind;
+
+SheetFileError missing() {
+    return {Kind::Missing, QString()};
+}
+
+SheetFileError inOutError(int code) {
+    return {Kind::General, QString::fromStdString(EInOutError::textFor(code))};
+}
+
+SheetFileError cannotCreate(const QString& path, const QString& reason) {
+    return {Kind::General, QStringLiteral("Impossible de créer le fichier \"%1\". %2")
+                               .arg(QDir::toNativeSeparators(path), reason)};
+}
+
+// Qt opens no folder as a file; saying so here keeps that out of the way.
+bool openForReading(QFile& file) {
+    return !QFileInfo(file.fileName()).isDir() && file.open(QIODevice::ReadOnly);
+}
+
+QByteArray readSheetBytes(const SheetFilePair& pair) {
+    QFile sheet(pair.sheetPath);
+    if (!openForReading(sheet)) {
+        throw missing();
+    }
+    QByteArray bytes = sheet.readAll();
+    if (sheet.error() != QFileDevice::NoError) {
+        throw missing();
+    }
+    return bytes;
+}
+
+StateRecord readStateRecord(QFile& stateFile) {
+    StateRecordBytes bytes{};
+    const qint64 got =
+        stateFile.read(reinterpret_cast<char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    if (got < 0) {
+        throw inOutError(accessDenied);
+    }
+    if (got != static_cast<qint64>(bytes.size())) {
+        throw inOutError(readBeyondEnd);
+    }
+    const StateRecord record = unpackStateRecord(bytes);
+    if (checkStateRecord(record) != RecordFault::Usable) {
+        throw SheetFileError(Kind::Damaged, QString());
+    }
+    return record;
+}
+
+int openErrorCode(const QString& path) {
+    return QFileInfo(path).absoluteDir().exists() ? accessDenied : pathNotFound;
+}
+
+// A write that fails or falls short counts as a full disk; a file that cannot
+// take its name (or be written at all) as refused access.
+int writeErrorCode(const QFileDevice& file) {
+    const QFileDevice::FileError error = file.error();
+    return error == QFileDevice::ResourceError || error == QFileDevice::WriteError ? diskFull
+                                                                                   : accessDenied;
+}
+
+bool isEmptySheet(const QTextDocument& sheet) {
+    return sheet.blockCount() == 1 && sheet.firstBlock().length() <= 1;
+}
+
+} // namespace
+
+SheetFileError::SheetFileError(Kind kind, const QString& text)
+    : std::runtime_error(text.toStdString()), kind_(kind) {}
+
+QString SheetFileError::text() const {
+    return QString::fromStdString(what());
+}
+
+SheetFilePair pairToSave(const QString& chosen) {
+    return {chosen, chosen + stateSuffix};
+}
+
+SheetFilePair pairToLoad(const QString& chosen) {
+    if (chosen.endsWith(stateOfSheetSuffix, Qt::CaseSensitive)) {
+        return {chosen.chopped(stateOfSheetSuffix.size()) + sheetSuffix, chosen};
+    }
+    return pairToSave(chosen);
+}
+
+LoadedSheet readSheetPair(const SheetFilePair& pair) {
+    QFile stateFile(pair.statePath);
+    if (!openForReading(stateFile)) {
+        throw missing();
+    }
+    const QByteArray bytes = readSheetBytes(pair);
+    LoadedSheet loaded;
+    loaded.state = readStateRecord(stateFile);
+    loaded.text = fromWindows1252(bytes);
+    return loaded;
+}
+
+bool writeSheetLines(const QTextDocument& sheet, QIODevice& out) {
+    if (isEmptySheet(sheet)) {
+        return true;
+    }
+    QByteArray line;
+    for (QTextBlock block = sheet.firstBlock(); block.isValid(); block = block.next()) {
+        line.clear();
+        appendWindows1252(block.text(), line);
+        line.append("\r\n", 2);
+        if (out.write(line) != line.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet,
+                    const StateRecord& state) {
+    QSaveFile sheetFile(pair.sheetPath);
+    if (!sheetFile.open(QIODevice::WriteOnly)) {
+        throw cannotCreate(pair.sheetPath, sheetFile.errorString());
+    }
+    QSaveFile stateFile(pair.statePath);
+    if (!stateFile.open(QIODevice::WriteOnly)) {
+        throw inOutError(openErrorCode(pair.statePath));
+    }
+    if (!writeSheetLines(sheet, sheetFile)) {
+        throw cannotCreate(pair.sheetPath, sheetFile.errorString());
+    }
+    const StateRecordBytes bytes = packStateRecord(state);
+    if (stateFile.write(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        throw inOutError(writeErrorCode(stateFile));
+    }
+    // Both files are complete before either takes its name.
+    if (!sheetFile.commit()) {
+        throw cannotCreate(pair.sheetPath, sheetFile.errorString());
+    }
+    if (!stateFile.commit()) {
+        throw inOutError(writeErrorCode(stateFile));
+    }
+}
+
+} // namespace zyg

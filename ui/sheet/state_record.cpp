@@ -1,0 +1,141 @@
+#include "state_record.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <exception>
+
+namespace zyg {
+
+namespace {
+
+constexpr std::size_t memoryFOffset = 0;
+constexpr std::size_t memoryDOffset = 8;
+constexpr std::size_t memoryMOffset = 16;
+constexpr std::size_t operand1Offset = 24;
+constexpr std::size_t operand2Offset = 50;
+constexpr std::size_t activeOperandOffset = 106;
+constexpr std::size_t chainStartOffset = 111;
+
+using Bytes = std::span<std::uint8_t, stateRecordSize>;
+using ConstBytes = std::span<const std::uint8_t, stateRecordSize>;
+
+void putUint(Bytes out, std::size_t offset, std::uint64_t value, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+        out[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+std::uint64_t getUint(ConstBytes in, std::size_t offset, std::size_t size) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        value |= static_cast<std::uint64_t>(in[offset + i]) << (8 * i);
+    }
+    return value;
+}
+
+void putDouble(Bytes out, std::size_t offset, double value) {
+    putUint(out, offset, std::bit_cast<std::uint64_t>(value), 8);
+}
+
+double getDouble(ConstBytes in, std::size_t offset) {
+    return std::bit_cast<double>(getUint(in, offset, 8));
+}
+
+std::size_t textLength(const OperandText& text) {
+    return std::min<std::size_t>(text.length, OperandText::capacity);
+}
+
+void putOperand(Bytes out, std::size_t offset, const OperandText& text) {
+    const std::size_t length = textLength(text);
+    out[offset] = static_cast<std::uint8_t>(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        out[offset + 1 + i] = static_cast<std::uint8_t>(text.chars[i]);
+    }
+}
+
+OperandText getOperand(ConstBytes in, std::size_t offset) {
+    OperandText text;
+    text.length = in[offset];
+    const std::size_t length = textLength(text);
+    for (std::size_t i = 0; i < length; ++i) {
+        text.chars[i] = static_cast<char>(in[offset + 1 + i]);
+    }
+    return text;
+}
+
+// The engine's own reading of an operand: normalised, then converted; a text
+// that does not convert or lies beyond the double range raises.
+bool operandReads(const OperandRecord& operands, int n) {
+    calculette scratch;
+    scratch.operand1 = operands.operand1;
+    scratch.operand2 = operands.operand2;
+    scratch.operand(n).length = static_cast<std::uint8_t>(textLength(scratch.operand(n)));
+    try {
+        return std::isfinite(scratch.operandValue(n));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+StateRecord stateOf(const calculette& calc) {
+    StateRecord record;
+    record.memoryF = calc.memoryF;
+    record.memoryD = calc.memoryD;
+    record.memoryM = calc.memoryM;
+    calc.saveOperands(record.operands);
+    record.chainStart = calc.chainStart;
+    return record;
+}
+
+void restoreState(calculette& calc, const StateRecord& record) {
+    calc.memoryF = record.memoryF;
+    calc.memoryD = record.memoryD;
+    calc.memoryM = record.memoryM;
+    calc.chainStart = record.chainStart;
+    calc.loadOperands(record.operands);
+}
+
+StateRecordBytes packStateRecord(const StateRecord& record) {
+    StateRecordBytes bytes{};
+    const Bytes out(bytes);
+    putDouble(out, memoryFOffset, record.memoryF);
+    putDouble(out, memoryDOffset, record.memoryD);
+    putDouble(out, memoryMOffset, record.memoryM);
+    putOperand(out, operand1Offset, record.operands.operand1);
+    putOperand(out, operand2Offset, record.operands.operand2);
+    putUint(out, activeOperandOffset, static_cast<std::uint32_t>(record.operands.activeOperand), 4);
+    out[chainStartOffset] = record.chainStart ? 1 : 0;
+    return bytes;
+}
+
+StateRecord unpackStateRecord(std::span<const std::uint8_t, stateRecordSize> bytes) {
+    StateRecord record;
+    record.memoryF = getDouble(bytes, memoryFOffset);
+    record.memoryD = getDouble(bytes, memoryDOffset);
+    record.memoryM = getDouble(bytes, memoryMOffset);
+    record.operands.operand1 = getOperand(bytes, operand1Offset);
+    record.operands.operand2 = getOperand(bytes, operand2Offset);
+    record.operands.activeOperand = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(getUint(bytes, activeOperandOffset, 4)));
+    record.chainStart = bytes[chainStartOffset] != 0;
+    return record;
+}
+
+RecordFault checkStateRecord(const StateRecord& record) {
+    const std::int32_t active = record.operands.activeOperand;
+    if (active != 1 && active != 2) {
+        return RecordFault::ActiveOperand;
+    }
+    if (!operandReads(record.operands, 1)) {
+        return RecordFault::Operand1;
+    }
+    if (!operandReads(record.operands, 2)) {
+        return RecordFault::Operand2;
+    }
+    return RecordFault::Usable;
+}
+
+} // namespace zyg

@@ -1,0 +1,60 @@
+// The state file of a saved sheet: one record of 112 bytes holding the three
+// memories, the two operand texts, the active operand and the chain flag.
+// Numbers are little-endian, doubles IEEE 754 binary64. The record is packed
+// byte by byte, never by copying a struct's memory, so its layout does not
+// depend on the compiler. Standard library only: a fuzzer can call it as is.
+//
+//   offset  size  content
+//        0     8  memory F
+//        8     8  memory D
+//       16     8  memory M
+//       24     1  length of operand 1 (0 to 25)
+//       25    25  characters of operand 1; zeros past its length
+//       50     1  length of operand 2
+//       51    25  characters of operand 2; zeros past its length
+//       76    30  reserved, zeros
+//      106     4  active operand, signed 32-bit (1 or 2)
+//      110     1  reserved, zero
+//      111     1  chain flag: 0 false, anything else true (written as 1)
+#pragma once
+
+#include "calculette.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace zyg {
+
+inline constexpr std::size_t stateRecordSize = 112;
+using StateRecordBytes = std::array<std::uint8_t, stateRecordSize>;
+
+struct StateRecord {
+    double memoryF = 0.0;
+    double memoryD = 0.0;
+    double memoryM = 0.0;
+    // Only the two operand texts and activeOperand are stored.
+    OperandRecord operands;
+    bool chainStart = false;
+};
+
+// What the engine gives to a save: the memories, the operand texts through
+// saveOperands and the chain flag.
+StateRecord stateOf(const calculette& calc);
+// Puts a record into the engine: memories, chain flag, then loadOperands.
+void restoreState(calculette& calc, const StateRecord& record);
+
+StateRecordBytes packStateRecord(const StateRecord& record);
+// Reads the first 112 bytes; bytes after them are ignored. Lengths are kept
+// as stored (loadOperands takes a length above 25 as 25); characters past a
+// length are no part of the text and come back as zeros.
+StateRecord unpackStateRecord(std::span<const std::uint8_t, stateRecordSize> bytes);
+
+// Why a record cannot be put into the engine, or Usable.
+enum class RecordFault { Usable, ActiveOperand, Operand1, Operand2 };
+// A record is usable when its active operand is 1 or 2 and both operand
+// texts read as finite numbers the way the engine reads them.
+RecordFault checkStateRecord(const StateRecord& record);
+
+} // namespace zyg

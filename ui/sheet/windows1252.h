@@ -1,0 +1,22 @@
+// The single-byte code page of the sheet files, Windows-1252, both ways. Qt's
+// own converters offer it only when built with ICU, so the 32 characters of
+// 0x80 to 0x9F that differ from Latin-1 are tabled here. The five bytes that
+// the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the
+// control characters of the same number, so that every byte reads back as it
+// was written.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace zyg {
+
+// Appends the bytes of text; a character the code page lacks becomes "?".
+void appendWindows1252(QStringView text, QByteArray& out);
+QByteArray toWindows1252(QStringView text);
+
+QString fromWindows1252(QByteArrayView bytes);
+
+} // namespace zyg

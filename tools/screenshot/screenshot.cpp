@@ -1,10 +1,12 @@
-// zyg-screenshot OUT.png: starts the main window offscreen in the working
-// directory (which should hold image.bmp) and saves a picture of it, menu bar
-// included, for the documentation.
+// zyg-screenshot OUT.png [BUTTON...]: starts the main window offscreen in the
+// working directory (which should hold image.bmp), clicks the named keys in
+// order and saves a picture of the window, menu bar included, for the
+// documentation.
 #include "form1.h"
 #include "scripted_dialogs.h"
 #include "startup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -15,13 +17,22 @@ int main(int argc, char* argv[]) {
     }
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zyg-screenshot OUT.png\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zyg-screenshot OUT.png [BUTTON...]\n");
         return 2;
     }
     zyg::ScriptedDialogs dialogs;
     zyg::createForms(dialogs);
     zyg::showMainWindow();
+    for (int i = 2; i < argc; ++i) {
+        auto* key = Form1->findChild<QAbstractButton*>(QString::fromLocal8Bit(argv[i]));
+        if (key == nullptr) {
+            std::fprintf(stderr, "zyg-screenshot: no key named %s\n", argv[i]);
+            zyg::destroyForms();
+            return 2;
+        }
+        key->click();
+    }
     QApplication::processEvents();
     const bool saved = Form1->grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
     zyg::destroyForms();

@@ -4,6 +4,7 @@
 #include "form4.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 
 #ifdef ZYG_HAVE_VISCOSITY
@@ -25,6 +26,7 @@ void createForms(Dialogs& dialogs) {
 }
 
 void showMainWindow() {
+    Form1->layout()->activate(); // gives the window its fixed size
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = Form1->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "form1_accessibility.h"
 #include "sheet_view.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ TForm1::TForm1(zyg::Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), di
     createMenus();
     arrangeTabOrder();
     bindEvents();
+    zyg::describeForAccessibility(*this);
 
     guarded([this] { init(); });
     Button1->setFocus();

@@ -1,0 +1,149 @@
+// The main window as a screen reader sees it: every key has a French name and
+// a description, and the display and the sheet read out what they show.
+#include "form1.h"
+#include "scripted_dialogs.h"
+#include "sheet_view.h"
+#include "startup.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace {
+
+// Every accessible interface under root, depth first.
+void collect(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& found) {
+    found.push_back(node);
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            collect(child, found);
+        }
+    }
+}
+
+class AccessibleWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zyg::createForms(dialogs);
+        zyg::showMainWindow();
+        QApplication::processEvents();
+        collect(QAccessible::queryAccessibleInterface(Form1), tree);
+    }
+    void TearDown() override { zyg::destroyForms(); }
+
+    // The interface of the tree that stands for this widget, or null.
+    QAccessibleInterface* inTree(const QWidget* widget) const {
+        for (QAccessibleInterface* node : tree) {
+            if (node->object() == widget) {
+                return node;
+            }
+        }
+        return nullptr;
+    }
+
+    static QString value(QAccessibleInterface* node) { return node->text(QAccessible::Value); }
+    static QString textOf(QAccessibleInterface* node) {
+        QAccessibleTextInterface* text = node->textInterface();
+        return text != nullptr ? text->text(0, text->characterCount()) : QStringLiteral("<none>");
+    }
+
+    zyg::ScriptedDialogs dialogs;
+    std::vector<QAccessibleInterface*> tree;
+};
+
+TEST_F(AccessibleWindow, EveryKeyIsNamedInFrenchAndDescribed) {
+    const std::map<QString, QString> names = {
+        {"Button1", "un"},
+        {"Button2", "deux"},
+        {"Button3", "trois"},
+        {"Button4", "quatre"},
+        {"Button5", "cinq"},
+        {"Button6", "six"},
+        {"Button7", "sept"},
+        {"Button8", "huit"},
+        {"Button9", "neuf"},
+        {"Button10", "zéro"},
+        {"Button11", "signe"},
+        {"Button12", "virgule"},
+        {"Button13", "pi"},
+        {"Button14", "correction"},
+        {"Button15", "remise à zéro"},
+        {"Button16", "égal"},
+        {"Button17", "plus"},
+        {"Button18", "moins"},
+        {"Button19", "multiplié par"},
+        {"Button20", "divisé par"},
+        {"Button21", "euro"},
+        {"Button22", "franc"},
+        {"Button23", "racine carrée"},
+        {"Button24", "exposant"},
+        {"Button25", "carré"},
+        {"Button26", "mise en mémoire"},
+        {"Button27", "mémoire F"},
+        {"Button28", "mémoire D"},
+        {"Button29", "mémoire M"},
+    };
+    int keysInTree = 0;
+    for (QAccessibleInterface* node : tree) {
+        if (node->role() != QAccessible::Button) {
+            continue;
+        }
+        ++keysInTree;
+        const QString key = node->object()->objectName();
+        const auto expected = names.find(key);
+        ASSERT_NE(expected, names.end()) << "a key that no one named: " << key.toStdString();
+        EXPECT_EQ(node->text(QAccessible::Name), expected->second) << key.toStdString();
+        EXPECT_GE(node->text(QAccessible::Description).size(), 8) << key.toStdString();
+    }
+    EXPECT_EQ(keysInTree, static_cast<int>(names.size()));
+}
+
+TEST_F(AccessibleWindow, NamesAreUniqueSoThatEveryKeyCanBeFoundByName) {
+    std::map<QString, int> seen;
+    for (QAccessibleInterface* node : tree) {
+        if (node->role() == QAccessible::Button) {
+            ++seen[node->text(QAccessible::Name)];
+        }
+    }
+    for (const auto& [name, count] : seen) {
+        EXPECT_EQ(count, 1) << name.toStdString();
+    }
+}
+
+TEST_F(AccessibleWindow, DisplayIsNamedAndReadsOutTheShownNumber) {
+    QAccessibleInterface* display = inTree(Form1->edit1);
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->text(QAccessible::Name), QStringLiteral("affichage"));
+    EXPECT_EQ(value(display), QStringLiteral("0"));
+    EXPECT_EQ(textOf(display), QStringLiteral("0"));
+
+    for (QPushButton* key : {Form1->Button1, Form1->Button2, Form1->Button12, Form1->Button5}) {
+        key->click();
+    }
+    ASSERT_EQ(Form1->edit1->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(value(display), QStringLiteral("12,5"));
+    EXPECT_EQ(textOf(display), QStringLiteral("12,5"));
+    EXPECT_EQ(display->textInterface()->text(1, 3), QStringLiteral("2,"));
+}
+
+TEST_F(AccessibleWindow, SheetIsNamedAndReadsOutItsLines) {
+    QAccessibleInterface* sheet = inTree(Form1->Memo1);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->text(QAccessible::Name), QStringLiteral("feuille de calcul"));
+    EXPECT_EQ(textOf(sheet), QStringLiteral("-FEUILLE DE CALCUL-"));
+
+    for (QPushButton* key :
+         {Form1->Button1, Form1->Button2, Form1->Button17, Form1->Button3, Form1->Button16}) {
+        key->click();
+    }
+    const QString shown = Form1->Memo1->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("EGAL   = 15"))) << shown.toStdString();
+    EXPECT_EQ(textOf(sheet), shown);
+    EXPECT_EQ(value(sheet), shown);
+}
+
+} // namespace

@@ -144,7 +144,7 @@ void TForm1::runMenuItemHandler(QAction* item, Handler handler, bool checkedByTo
     if (item->isCheckable() && item->actionGroup() == nullptr) {
         item->setChecked(!checkedByToolkit);
     }
-    if (isVirguleItem(item) && !menuParentDone_ && !virgule1->isVisible()) {
+    if (isVirguleItem(item) && !menuParentDone_ && !virguleMenuOpened_) {
         virgule1Click(virgule1);
     }
     (this->*handler)(item);

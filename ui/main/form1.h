@@ -227,6 +227,9 @@ private:
     zyg::Dialogs& dialogs_;
     std::unordered_map<const QObject*, std::pair<QObject*, Handler>> mouseMoveHandlers_;
     bool menuParentDone_ = false;
+    // The Virgule menu was opened, so its handler has run for the item
+    // chosen in it (the menu closes before the item is triggered).
+    bool virguleMenuOpened_ = false;
 
     bool sheetProtected = true;
     bool memoryRecalled = false;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -310,8 +311,13 @@ void TForm1::bindEvents() {
     bindMenuItem(feuilledecalculesvisible1, &TForm1::feuilledecalculesvisible1Click);
     bindMenuItem(lettre, &TForm1::lettreClick);
     bindMenuItem(calculatrice1, &TForm1::calculatrice1Click);
-    connect(virgule1, &QMenu::aboutToShow, this,
-            [this] { guarded([this] { virgule1Click(virgule1); }); });
+    connect(virgule1, &QMenu::aboutToShow, this, [this] {
+        virguleMenuOpened_ = true;
+        guarded([this] { virgule1Click(virgule1); });
+    });
+    // An item chosen in the menu is triggered right after the menu closes.
+    connect(virgule1, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { virguleMenuOpened_ = false; }); });
 
     bindMouseMove(centralWidget(), this, &TForm1::wouaaa);
     bindMouseMove(Image1, Image1, &TForm1::wouaaa);

@@ -6,6 +6,8 @@ ZYG_PACKAGES=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool x11-utils
+    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+    dpkg-dev
     fonts-urw-base35 fonts-dejavu-core
 )
 

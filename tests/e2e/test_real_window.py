@@ -1,0 +1,315 @@
+"""The calculator as a person uses it: the real program in a real X window
+(Xvfb), driven by real key presses and mouse clicks (xdotool), and read back
+through what the person gets: the files written, the X windows on the screen,
+and the accessible tree that a screen reader reads.
+
+Usage: test_real_window.py --program PATH --run-dir DIR --grabber PATH
+                           --python-a11y PATH --shots DIR [unittest arguments]
+"""
+import argparse
+import os
+import shutil
+import signal
+import struct
+import sys
+import tempfile
+import time
+import unittest
+
+from desktop import Desktop, Program, find, find_one, wait_until
+
+OPTIONS = None
+TITLE = "ZYG CALCULETTE"
+PROGRAM_NAME = "ZYG CALCULETTE"  # the program's name on the accessibility bus
+CLIENT = (665, 378)  # the client area below the menu bar
+TEST_SECONDS = 90  # every test ends, and cleans up, within this time
+
+# Keys by their accessible name, with their place in the client area.
+KEY_PLACES = {
+    "sept": (132, 54, 40, 40),
+    "remise à zéro": (10, 54, 40, 40),
+    "mise en mémoire": (10, 104, 40, 140),
+    "mémoire M": (60, 204, 40, 40),
+    "égal": (182, 254, 40, 40),
+    "exposant": (232, 254, 40, 41),
+    "plus": (298, 54, 30, 40),
+    "carré": (338, 154, 30, 40),
+    "euro": (298, 204, 70, 40),
+    "franc": (298, 254, 70, 40),
+}
+
+
+class TestTimeUp(Exception):
+    pass
+
+
+def _time_up(signum, frame):
+    raise TestTimeUp(f"the test took more than {TEST_SECONDS} s")
+
+
+def png_size(path):
+    with open(path, "rb") as picture:
+        header = picture.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n":
+        raise AssertionError(f"{path} is not a PNG file")
+    return struct.unpack(">II", header[16:24])
+
+
+class RealWindow(unittest.TestCase):
+    def setUp(self):
+        signal.signal(signal.SIGALRM, _time_up)
+        signal.alarm(TEST_SECONDS)
+        self.addCleanup(signal.alarm, 0)
+        self.desktop = Desktop()
+        self.desktop.__enter__()
+        self.addCleanup(self.desktop.stop)
+        self.work = tempfile.mkdtemp(prefix="zyg-e2e-work-")
+        self.addCleanup(shutil.rmtree, self.work, True)
+
+    # Helpers -------------------------------------------------------------
+
+    def start(self, with_picture=True, env=None):
+        if with_picture:
+            for name in ("image.bmp", "viscosite.tab"):
+                shutil.copy(os.path.join(OPTIONS.run_dir, name), self.work)
+        self.program = Program(self.desktop, [OPTIONS.program], cwd=self.work, env=env)
+        return self.program
+
+    def tree(self):
+        return self.desktop.accessible_tree(PROGRAM_NAME, OPTIONS.python_a11y)
+
+    def wait_tree(self, check, what, seconds=20):
+        def look():
+            tree = self.tree()
+            return tree if tree is not None and check(tree) else None
+
+        return wait_until(look, seconds, what)
+
+    def main_window(self):
+        window = self.desktop.wait_for_window(TITLE)
+        self.wait_tree(lambda tree: find(tree, name="affichage"), "the display on the bus")
+        self.desktop.focus(window)
+        return window
+
+    def display(self, tree):
+        return find_one(tree, name="affichage").get("text")
+
+    def wait_display(self, shown):
+        return self.wait_tree(lambda tree: self.display(tree) == shown,
+                              f'the display showing "{shown}"')
+
+    def quit_and_check(self):
+        """Ctrl+Q ends the program at once, with success and nothing on stderr."""
+        # There is no window manager to give the focus back after a dialog.
+        self.desktop.focus(self.desktop.wait_for_window(TITLE))
+        self.desktop.keys("ctrl+q")
+        self.assertEqual(self.program.wait_exit(10), 0)
+        self.assertEqual(self.program.stderr(), "")
+
+    def shoot(self, window, name):
+        os.makedirs(OPTIONS.shots, exist_ok=True)
+        path = os.path.join(OPTIONS.shots, name)
+        self.desktop.run(OPTIONS.grabber, str(window), path)
+        return path
+
+    # Tests ---------------------------------------------------------------
+
+    def test_sheet_example_saved_through_the_save_dialog(self):
+        self.start()
+        self.main_window()
+        self.desktop.keys("1", "2", "plus", "3", "equal", "asterisk", "2", "equal")
+        self.wait_display("30")
+
+        self.desktop.keys("ctrl+F2")
+        dialog = self.desktop.wait_for_window("SAUVEGARDER FEUILLE DE CALCUL...")
+        self.desktop.focus(dialog)
+        self.desktop.keys("ctrl+a")
+        self.desktop.type_text("essai.zyg")
+        self.desktop.keys("Return")
+        wait_until(lambda: not self.desktop.visible_windows("^SAUVEGARDER"), 10,
+                   "the save dialog to close")
+
+        with open(os.path.join(self.work, "essai.zyg"), "rb") as sheet:
+            self.assertEqual(
+                sheet.read(),
+                b"-FEUILLE DE CALCUL-\r\n"
+                b" 12\r\n"
+                b"+ 3\r\n"
+                b"------------------------------------ \r\n"
+                b"EGAL   = 15\r\n"
+                b"* 2\r\n"
+                b"------------------------------------ \r\n"
+                b"EGAL   = 30\r\n",
+            )
+        # No memory filled; operand 1 holds the result " 30", operand 2 is the
+        # cleared " 0" and 23 blanks and is active; the chain has started.
+        expected_state = (
+            bytes(24)
+            + bytes([3]) + b" 30" + bytes(22)
+            + bytes([25]) + b" 0" + b" " * 23
+            + bytes(26 + 4)
+            + (2).to_bytes(4, "little")
+            + bytes(1)
+            + bytes([0])
+        )
+        self.assertEqual(len(expected_state), 112)
+        with open(os.path.join(self.work, "essai.zyg1.zy"), "rb") as state:
+            self.assertEqual(state.read(), expected_state)
+
+        self.assertEqual(sorted(os.listdir(self.work)),
+                         ["essai.zyg", "essai.zyg1.zy", "image.bmp", "viscosite.tab"])
+        self.quit_and_check()
+
+    def test_ctrl_q_ends_at_once_in_the_middle_of_a_calculation(self):
+        self.start()
+        self.main_window()
+        self.desktop.keys("4", "plus", "5", "plus", "6")
+        self.wait_display("6")
+        self.quit_and_check()
+
+    def test_start_without_picture_shows_one_error_box_then_works(self):
+        self.start(with_picture=False)
+        box = self.desktop.wait_for_window(TITLE)
+        time.sleep(1)  # anything else that start-up would show is up by now
+        self.assertEqual(self.desktop.visible_windows("."), [box])
+
+        def has_box(tree):
+            return find(tree, role="alert") or find(tree, role="dialog")
+
+        tree = self.wait_tree(has_box, "the error box on the bus")
+        (alert,) = has_box(tree)
+        texts = [node["name"] for node in find(alert, role="label") if node["name"]]
+        picture = os.path.join(os.path.realpath(self.work), "image.bmp")
+        opening = f'Impossible d\'ouvrir le fichier "{picture}". '
+        message = [text for text in texts if text.startswith("Impossible")]
+        self.assertEqual(len(message), 1, texts)
+        self.assertTrue(message[0].startswith(opening), message[0])
+        self.assertGreater(len(message[0]), len(opening) + 1, "no reason given")
+        self.assertTrue(message[0].endswith("."), message[0])
+        self.assertEqual([node["name"] for node in find(alert, role="push button")], ["OK"])
+
+        self.desktop.focus(box)
+        self.desktop.keys("Return")
+        wait_until(lambda: self.desktop.visible_windows(".") != [box], 10,
+                   "the error box to close")
+        window = self.desktop.wait_for_window(TITLE)
+        self.assertEqual(self.desktop.geometry(window)[2], CLIENT[0])
+        tree = self.wait_tree(lambda tree: find(tree, name="affichage"), "the main window")
+        self.assertEqual(self.display(tree), "0")
+        self.assertEqual(find_one(tree, name="feuille de calcul")["text"],
+                         "-FEUILLE DE CALCUL-")
+        time.sleep(1)
+        self.assertEqual(self.desktop.visible_windows("."), [window], "a second box")
+
+        self.desktop.focus(window)
+        self.desktop.keys("7", "asterisk", "6", "equal")
+        self.wait_display("42")
+        self.quit_and_check()
+
+    def test_window_size_and_key_places_on_the_screen(self):
+        self.start()
+        window = self.main_window()
+        left, top, width, height = self.desktop.geometry(window)
+        tree = self.tree()
+        menu_bar = find_one(tree, role="menu bar")["extents"]
+        self.assertEqual(menu_bar[:3], [left, top, CLIENT[0]])
+        self.assertTrue(15 <= menu_bar[3] <= 40, menu_bar)
+        self.assertEqual((width, height), (CLIENT[0], CLIENT[1] + menu_bar[3]))
+
+        client_left, client_top = left, top + menu_bar[3]
+
+        def on_screen(place):
+            x, y, w, h = place
+            return [client_left + x, client_top + y, w, h]
+
+        for name, place in KEY_PLACES.items():
+            with self.subTest(key=name):
+                self.assertEqual(find_one(tree, "push button", name)["extents"],
+                                 on_screen(place))
+        self.assertEqual(find_one(tree, name="affichage")["extents"],
+                         on_screen((8, 8, 358, 41)))
+        self.assertEqual(find_one(tree, name="feuille de calcul")["extents"],
+                         on_screen((375, 0, 290, 359)))
+        self.assertEqual(find_one(tree, role="status bar")["extents"],
+                         on_screen((0, 359, 665, 19)))
+
+        # A person clicks the middle of the keys where the layout puts them.
+        for name in ("sept", "plus", "remise à zéro", "sept", "carré"):
+            x, y, w, h = on_screen(KEY_PLACES[name])
+            self.desktop.xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+        self.wait_display("49")
+        self.quit_and_check()
+
+    def test_high_dpi_scaling_keeps_the_layout_in_logical_pixels(self):
+        self.start(env={"QT_SCALE_FACTOR": "2"})
+        window = self.main_window()
+        _, _, width, height = self.desktop.geometry(window)
+        self.assertEqual(width, 2 * CLIENT[0])
+        self.assertGreaterEqual(height, 2 * CLIENT[1] + 30)
+        shot = self.shoot(window, "main-window-scale-2.png")
+        self.assertEqual(png_size(shot), (width, height))
+        self.desktop.keys("1", "2", "plus", "3", "equal")
+        self.wait_display("15")
+        self.quit_and_check()
+
+    def test_screenshots_of_every_view(self):
+        self.start()
+        window = self.main_window()
+        _, _, width, height = self.desktop.geometry(window)
+        self.desktop.keys("1", "2", "plus", "3", "equal", "asterisk", "2", "equal")
+        self.wait_display("30")
+        self.assertEqual(png_size(self.shoot(window, "main-window.png")), (width, height))
+
+        self.desktop.keys("ctrl+a")
+        self.wait_tree(lambda tree: "showing" not in find_one(tree, name="sept")["states"],
+                       "the keys to hide")
+        self.assertEqual(png_size(self.shoot(window, "drawing-view.png")), (width, height))
+        self.desktop.keys("ctrl+a")
+        self.wait_tree(lambda tree: "showing" in find_one(tree, name="sept")["states"],
+                       "the keys to come back")
+
+        self.desktop.keys("ctrl+v")
+        narrow = wait_until(lambda: self.desktop.geometry(window)[2] == CLIENT[0] - 290, 10,
+                            "the window to lose the sheet's column")
+        self.assertTrue(narrow)
+        self.assertEqual(png_size(self.shoot(window, "sheet-hidden.png")),
+                         (CLIENT[0] - 290, height))
+        self.desktop.keys("ctrl+v")
+        wait_until(lambda: self.desktop.geometry(window)[2] == CLIENT[0], 10,
+                   "the sheet's column to come back")
+
+        self.desktop.keys("ctrl+d")
+        about = self.desktop.wait_for_window("A propos de ZYG calculette...")
+        self.assertEqual(self.desktop.geometry(about)[2:], (341, 170))
+        self.assertEqual(png_size(self.shoot(about, "about-window.png")), (341, 170))
+        self.desktop.focus(about)
+        self.desktop.keys("Escape")
+        wait_until(lambda: not self.desktop.visible_windows("^A propos"), 10,
+                   "the About window to close")
+        self.quit_and_check()
+
+
+def main():
+    global OPTIONS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--run-dir", required=True)
+    parser.add_argument("--grabber", required=True)
+    parser.add_argument("--python-a11y", required=True)
+    parser.add_argument("--shots", required=True)
+    OPTIONS, rest = parser.parse_known_args()
+    missing = [tool for tool in ("Xvfb", "xdotool", "xwininfo", "dbus-daemon")
+               if shutil.which(tool) is None]
+    try:
+        import gi
+
+        gi.require_version("Atspi", "2.0")
+    except (ImportError, ValueError):
+        missing.append("the AT-SPI bindings for " + sys.executable)
+    if missing:
+        sys.exit("missing: " + ", ".join(missing) + " (scripts/packages.sh lists the packages)")
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

@@ -2,6 +2,7 @@
 // offscreen platform, plays the script (or standard input) and prints the
 // display, the status text, the sheet and every box shown.
 #include "form1.h"
+#include "inspect_actions.h"
 #include "replay.h"
 #include "scripted_dialogs.h"
 #include "startup.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[]) {
     {
         zyg::Replay replay(*Form1, dialogs);
         zyg::addViscosityActions(replay);
+        zyg::addInspectActions(replay);
         try {
             replay.play(script, out, trace);
             replay.writeResults(out);

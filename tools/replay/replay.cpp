@@ -170,7 +170,15 @@ std::vector<Replay::Step> Replay::parse(const QStringList& script) const {
     return steps;
 }
 
+QTextStream& Replay::output() const {
+    if (output_ == nullptr) {
+        throw ScriptError("no output while no script plays");
+    }
+    return *output_;
+}
+
 void Replay::play(const QStringList& script, QTextStream& out, bool trace) {
+    output_ = &out;
     for (const Step& step : parse(script)) {
         try {
             step.action->run(step.argument);
@@ -178,6 +186,7 @@ void Replay::play(const QStringList& script, QTextStream& out, bool trace) {
             throw ScriptError("line " + std::to_string(step.lineNumber) + ": " + error.what());
         }
         settle();
+        restoreActivation();
         if (trace) {
             out << "after line " << step.lineNumber << " (" << step.line
                 << "): display: " << form_.edit1->text() << '\n';
@@ -220,7 +229,29 @@ QObject* Replay::find(const QString& name) const {
     return scope->findChild<QObject*>(local);
 }
 
+// The offscreen platform activates no window when the active one closes;
+// a window manager gives the activation back to the main window.
+void Replay::restoreActivation() {
+    if (QApplication::activeWindow() != nullptr || !form_.isVisible()) {
+        return;
+    }
+    form_.activateWindow();
+    (void)QTest::qWaitForWindowActive(&form_);
+}
+
+bool Replay::blockedByModalWindow(QObject* target) const {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(target);
+    return widget == nullptr || widget->window() != modal;
+}
+
 void Replay::click(QObject* target) {
+    if (blockedByModalWindow(target)) {
+        return;
+    }
     if (auto* menu = qobject_cast<QMenu*>(target)) {
         form_.activateMenuItem(menu->menuAction());
         return;
@@ -237,6 +268,9 @@ void Replay::click(QObject* target) {
 }
 
 void Replay::doubleClick(QObject* target) {
+    if (blockedByModalWindow(target)) {
+        return;
+    }
     QWidget* widget = widgetOf(target, "double-click");
     if (!widget->isVisible()) {
         return;
@@ -245,6 +279,9 @@ void Replay::doubleClick(QObject* target) {
 }
 
 void Replay::moveOver(QObject* target) {
+    if (blockedByModalWindow(target)) {
+        return;
+    }
     QWidget* widget = mouseTarget(widgetOf(target, "move over"));
     if (!widget->isVisible()) {
         return;
@@ -268,6 +305,9 @@ QWidget* Replay::keyTarget() const {
 void Replay::typeText(const QString& text) {
     for (const QChar ch : text) {
         QWidget* target = keyTarget();
+        if (blockedByModalWindow(target)) {
+            return;
+        }
         const char ascii = ch.toLatin1();
         if (ch.unicode() < 0x80 && ascii >= 0x20) {
             QTest::keyClick(target, ascii);
@@ -280,6 +320,9 @@ void Replay::typeText(const QString& text) {
 
 void Replay::pressKey(const QString& name) {
     const NamedKey key = *parseKeyName(name);
+    if (blockedByModalWindow(keyTarget())) {
+        return;
+    }
     QTest::sendKeyEvent(QTest::Click, keyTarget(), key.key, key.text, key.modifiers);
 }
 

@@ -6,6 +6,10 @@
 //   answer OK | answer Cancel                  for the next box that asks
 //   file PATH | file -                         for the next file dialog
 //   font FAMILY SIZE                           for the next font dialog
+//   close WINDOW                               closes a window ("Form4")
+//   show WHAT                                  prints a line there (inspect_actions.h)
+// While a modal window is shown, clicks, moves and keys aimed at another
+// window do nothing.
 // Blank lines and lines starting with "#" are ignored. NAME is a name of the
 // main window ("Button17", "N31") or WINDOW.NAME for another window.
 #pragma once
@@ -52,6 +56,9 @@ public:
     // number for a malformed line or a name that does not exist.
     void play(const QStringList& script, QTextStream& out, bool trace);
     void writeResults(QTextStream& out);
+    // The stream the script's output goes to, for actions that print a line
+    // where they stand in the script; valid while the script plays.
+    QTextStream& output() const;
 
     // The object of a script name: a control, menu or menu item.
     QObject* find(const QString& name) const;
@@ -75,12 +82,17 @@ private:
     void typeText(const QString& text);
     void pressKey(const QString& name);
     QWidget* keyTarget() const;
+    // A modal window is shown and the target lies outside it: the input does
+    // not reach the target.
+    bool blockedByModalWindow(QObject* target) const;
+    void restoreActivation();
     QWidget* findWindow(const QString& name) const;
 
     TForm1& form_;
     ScriptedDialogs& dialogs_;
     std::map<QString, Action> actions_;
     std::vector<std::function<void(QTextStream&)>> sections_;
+    QTextStream* output_ = nullptr;
 };
 
 } // namespace zyg

@@ -51,6 +51,7 @@ TForm1::TForm1(zyg::Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), di
     createMenus();
     arrangeTabOrder();
     bindEvents();
+    setUpKeyboard();
     zyg::describeForAccessibility(*this);
 
     guarded([this] { init(); });
@@ -168,6 +169,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return routeKeyEvent(watched, static_cast<QKeyEvent*>(event));
     case QEvent::ShortcutOverride:
         return routeShortcutOverride(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::WindowActivate:
+        if (watched == this) {
+            windowActivated();
+        }
+        break;
     default:
         break;
     }

@@ -217,6 +217,17 @@ private:
     bool routeKeyEvent(QObject* watched, QKeyEvent* event);
     bool routeShortcutOverride(QObject* watched, QKeyEvent* event);
     bool passesKeysOn(const QObject* control) const;
+    void setUpKeyboard();
+    bool clickAccelerator(const QKeyEvent* event);
+    bool routeSheetKey(QObject* sheet, const QKeyEvent* event);
+    // The window is activated: with the focus on the window itself, the first
+    // control in tab order that can take it receives it.
+    void windowActivated();
+    // The sheet's read-only state; a read-only sheet keeps the caret keys.
+    void setSheetReadOnly(bool readOnly);
+    // Shows or hides a control; hiding the control that holds the focus gives
+    // the focus to the window itself.
+    void setControlVisible(QWidget* control, bool visible);
 
     bool isVirguleItem(const QAction* item) const;
     void runMenuItemHandler(QAction* item, Handler handler, bool checkedByToolkit);

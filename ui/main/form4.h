@@ -3,9 +3,17 @@
 
 #include <QDialog>
 
+class QFrame;
+class QLabel;
+
 class TForm4 : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForm4(QWidget* parent = nullptr);
+
+    // The application icon, with the designer's credit as its tooltip.
+    QLabel* Image1 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* StaticText1 = nullptr;
 };

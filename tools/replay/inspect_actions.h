@@ -1,0 +1,21 @@
+// What zyg-replay adds to look at the main window where a script stands. The
+// action "show WHAT" prints one line (or a few) at that point of the output:
+//   show focus           the control that holds the keyboard focus
+//                        ("Form1" for the window itself, WINDOW.NAME elsewhere)
+//   show menu ITEM       caption, check mark and enabled state of a menu item
+//   show readonly NAME   whether a text area is read-only or editable
+//   show width           the main window's client size
+//   show font NAME       the font of a control
+//   show fontdialog      the font the next font dialog opens on
+//   show hidden          the main window's controls that are hidden
+//   show window NAME     whether a window is shown, modal, its title and size
+//   show layout NAME     every control of a window with its geometry and look
+#pragma once
+
+namespace zyg {
+
+class Replay;
+
+void addInspectActions(Replay& replay);
+
+} // namespace zyg

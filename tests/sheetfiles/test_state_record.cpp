@@ -1,0 +1,177 @@
+#include "state_record.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using zyg::OperandText;
+using zyg::RecordFault;
+using zyg::StateRecord;
+using zyg::StateRecordBytes;
+
+OperandText textOf(const std::string& text) {
+    OperandText t;
+    t.assign(text);
+    return t;
+}
+
+StateRecord sample() {
+    StateRecord record;
+    record.memoryF = 1.5;
+    record.memoryD = -2.0;
+    record.memoryM = 6.55957;
+    record.operands.operand1 = textOf(" 12,5");
+    record.operands.operand2 = OperandText::cleared();
+    record.operands.activeOperand = 1;
+    record.chainStart = true;
+    return record;
+}
+
+// The sample record as it stands in a file.
+const StateRecordBytes sampleBytes = {
+    // memory F 1.5, memory D -2, memory M 6.55957
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F, //
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, //
+    0x77, 0x4A, 0x07, 0xEB, 0xFF, 0x3C, 0x1A, 0x40, //
+    // operand 1: length 5, " 12,5", zeros to 25 characters
+    0x05, ' ', '1', '2', ',', '5', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // operand 2: length 25, " 0" and 23 blanks
+    0x19, ' ', '0', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+    // 26 + 4 reserved bytes
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // active operand 1, a reserved byte, the chain flag
+    0x01, 0x00, 0x00, 0x00, 0x00, 0x01};
+
+TEST(StateRecord, PacksByteByByte) {
+    EXPECT_EQ(zyg::packStateRecord(sample()), sampleBytes);
+}
+
+TEST(StateRecord, WritesZerosPastEachTextAndInReservedRoom) {
+    StateRecord record = sample();
+    record.operands.operand1.chars.fill('X'); // old characters past the length
+    record.operands.operand1.assign(" 12,5");
+    record.operands.displayMask = textOf("#0.##"); // never stored
+    record.operands.cursor = 23;
+    record.operands.commaEntered = true;
+    EXPECT_EQ(zyg::packStateRecord(record), sampleBytes);
+}
+
+TEST(StateRecord, SignedActiveOperandAndFalseChainFlag) {
+    StateRecord record = sample();
+    record.operands.activeOperand = -2;
+    record.chainStart = false;
+    const StateRecordBytes bytes = zyg::packStateRecord(record);
+    EXPECT_EQ(bytes[106], 0xFE);
+    EXPECT_EQ(bytes[107], 0xFF);
+    EXPECT_EQ(bytes[108], 0xFF);
+    EXPECT_EQ(bytes[109], 0xFF);
+    EXPECT_EQ(bytes[111], 0);
+    EXPECT_EQ(zyg::unpackStateRecord(bytes).operands.activeOperand, -2);
+}
+
+TEST(StateRecord, UnpacksWhatWasPacked) {
+    const StateRecord record = zyg::unpackStateRecord(sampleBytes);
+    EXPECT_EQ(record.memoryF, 1.5);
+    EXPECT_EQ(record.memoryD, -2.0);
+    EXPECT_EQ(record.memoryM, 6.55957);
+    EXPECT_EQ(record.operands.operand1.text(), " 12,5");
+    EXPECT_EQ(record.operands.operand2, OperandText::cleared());
+    EXPECT_EQ(record.operands.activeOperand, 1);
+    EXPECT_TRUE(record.chainStart);
+}
+
+TEST(StateRecord, ReaderIgnoresReservedBytesAndCharactersPastALength) {
+    StateRecordBytes bytes = sampleBytes;
+    for (std::size_t i = 76; i < 106; ++i) {
+        bytes[i] = 0xAA;
+    }
+    bytes[110] = 0xAA;
+    bytes[31] = 'Z'; // past the 5 characters of operand 1
+    bytes[111] = 0x7F; // any value but 0 is true
+    const StateRecord record = zyg::unpackStateRecord(bytes);
+    EXPECT_EQ(record.operands.operand1, sample().operands.operand1);
+    EXPECT_TRUE(record.chainStart);
+    EXPECT_EQ(zyg::packStateRecord(record), sampleBytes);
+}
+
+TEST(StateRecord, LengthAboveTwentyFiveIsTakenAsTwentyFive) {
+    StateRecordBytes bytes = sampleBytes;
+    bytes[50] = 200;
+    StateRecord record = zyg::unpackStateRecord(bytes);
+    EXPECT_EQ(record.operands.operand2.length, 200);
+    EXPECT_EQ(zyg::checkStateRecord(record), RecordFault::Usable);
+
+    zyg::calculette calc;
+    calc.initialise();
+    zyg::restoreState(calc, record);
+    EXPECT_EQ(calc.operand2, OperandText::cleared());
+    EXPECT_EQ(zyg::packStateRecord(record)[50], 25);
+}
+
+struct CheckCase {
+    const char* operand1;
+    int length1; // -1: the text's own length
+    std::int32_t active;
+    RecordFault expected;
+};
+
+TEST(StateRecord, ChecksWhatTheCalculatorCanTake) {
+    const CheckCase cases[] = {
+        {" 12,5", -1, 1, RecordFault::Usable},
+        {" 12,5", -1, 2, RecordFault::Usable},
+        {"-1,5E300", -1, 2, RecordFault::Usable},
+        {" 12,", -1, 2, RecordFault::Usable},
+        {" 12,5", -1, 0, RecordFault::ActiveOperand},
+        {" 12,5", -1, 3, RecordFault::ActiveOperand},
+        {" 12,5", -1, -1, RecordFault::ActiveOperand},
+        {" 12a", -1, 2, RecordFault::Operand1},
+        {" 1,2,3", -1, 2, RecordFault::Operand1},
+        {" 1E999", -1, 2, RecordFault::Operand1},
+        {" 12,5", 0, 2, RecordFault::Operand1},
+    };
+    for (const CheckCase& c : cases) {
+        StateRecord record = sample();
+        record.operands.operand1 = textOf(c.operand1);
+        if (c.length1 >= 0) {
+            record.operands.operand1.length = static_cast<std::uint8_t>(c.length1);
+        }
+        record.operands.activeOperand = c.active;
+        EXPECT_EQ(zyg::checkStateRecord(record), c.expected)
+            << "\"" << c.operand1 << "\" active " << c.active;
+    }
+    StateRecord record = sample();
+    record.operands.operand2 = textOf(" x");
+    EXPECT_EQ(zyg::checkStateRecord(record), RecordFault::Operand2);
+}
+
+TEST(StateRecord, EngineRoundTrip) {
+    zyg::calculette saved;
+    saved.initialise();
+    saved.memoryF = 3.25;
+    saved.memoryM = -0.5;
+    saved.chainStart = false;
+    saved.setOperandValue(1, 1234.5);
+    saved.setOperandValue(2, -7);
+    saved.activeOperand = 1;
+
+    const StateRecord record = zyg::unpackStateRecord(zyg::packStateRecord(zyg::stateOf(saved)));
+
+    zyg::calculette loaded;
+    loaded.initialise();
+    loaded.chainStart = true;
+    loaded.pendingOperator = '+';
+    zyg::restoreState(loaded, record);
+    EXPECT_EQ(loaded.memoryF, 3.25);
+    EXPECT_EQ(loaded.memoryD, 0.0);
+    EXPECT_EQ(loaded.memoryM, -0.5);
+    EXPECT_FALSE(loaded.chainStart);
+    EXPECT_EQ(loaded.operand1.text(), " 1234,5");
+    EXPECT_EQ(loaded.operand2.text(), "-7");
+    EXPECT_EQ(loaded.activeOperand, 2); // an active operand 1 comes back as 2
+    EXPECT_EQ(loaded.cursor, loaded.cursorLimit + 1);
+    EXPECT_EQ(loaded.pendingOperator, '+'); // not stored
+}
+
+} // namespace

@@ -1,7 +1,8 @@
 // Draws the program's pictures:
 //   zyg-make-pictures BACKGROUND.bmp ICON_FOLDER
 // writes the background picture (375 x 359, a Windows bitmap) and the
-// application icon as zyg-32.png (16 colours), zyg-48.png ... zyg-256.png.
+// application icon as zyg-16.png and zyg-32.png (16 colours), zyg-48.png ...
+// zyg-256.png.
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
@@ -156,6 +157,10 @@ int main(int argc, char* argv[]) {
     bool ok = save(drawBackground(), background, "BMP");
     ok =
         save(toSixteenColours(drawIcon(32)), icons.filePath(QStringLiteral("zyg-32.png")), "PNG") &&
+        ok;
+    // The smallest size of the icon theme, for menus and window lists.
+    ok =
+        save(toSixteenColours(drawIcon(16)), icons.filePath(QStringLiteral("zyg-16.png")), "PNG") &&
         ok;
     for (int size : {48, 64, 128, 256}) {
         ok = save(drawIcon(size), icons.filePath(QStringLiteral("zyg-%1.png").arg(size)), "PNG") &&

@@ -1,0 +1,147 @@
+"""The Debian package: built with CPack from the build folder, its contents and
+dependencies checked, then unpacked into a throwaway root and started from
+there the way the menu entry starts it, under Xvfb.
+
+Usage: test_package.py --build-dir DIR --python-a11y PATH [unittest arguments]
+Exits 77 (skipped) when dpkg-deb is not installed.
+"""
+import argparse
+import configparser
+import glob
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from desktop import Desktop, Program, find, wait_until
+
+OPTIONS = None
+TEST_SECONDS = 540
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def _time_up(signum, frame):
+    raise TimeoutError(f"the test took more than {TEST_SECONDS} s")
+
+
+class DebianPackage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        signal.signal(signal.SIGALRM, _time_up)
+        signal.alarm(TEST_SECONDS)
+        cls.scratch = tempfile.mkdtemp(prefix="zyg-package-")
+        # CPack installs the already built tree into its own staging folder.
+        subprocess.run(
+            ["cpack", "-G", "DEB", "-B", cls.scratch,
+             "--config", os.path.join(OPTIONS.build_dir, "CPackConfig.cmake")],
+            cwd=OPTIONS.build_dir, check=True, capture_output=True, timeout=TEST_SECONDS - 60,
+        )
+        (cls.deb,) = glob.glob(os.path.join(cls.scratch, "*.deb"))
+        cls.root = os.path.join(cls.scratch, "root")
+        subprocess.run(["dpkg", "-x", cls.deb, cls.root], check=True, timeout=60)
+
+    @classmethod
+    def tearDownClass(cls):
+        signal.alarm(0)
+        shutil.rmtree(cls.scratch, ignore_errors=True)
+
+    def field(self, name):
+        return subprocess.run(["dpkg-deb", "-f", self.deb, name], check=True,
+                              capture_output=True, text=True).stdout.strip()
+
+    def menu_entry(self):
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read(os.path.join(self.root, "usr/share/applications/zyg-calculette.desktop"),
+                   encoding="utf-8")
+        return entry["Desktop Entry"]
+
+    def test_control_fields_and_computed_dependencies(self):
+        self.assertEqual(self.field("Package"), "zyg-calculette")
+        self.assertTrue(self.deb.endswith(".deb"))
+        depends = self.field("Depends")
+        for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6"):
+            self.assertIn(library, depends)
+
+    def test_contents_in_the_standard_places(self):
+        listing = subprocess.run(["dpkg-deb", "--contents", self.deb], check=True,
+                                 capture_output=True, text=True).stdout
+        paths = {line.split()[-1] for line in listing.splitlines()}
+        wanted = {
+            "./usr/bin/zyg-calculette",
+            "./usr/share/applications/zyg-calculette.desktop",
+            "./usr/share/zyg-calculette/image.bmp",
+            "./usr/share/zyg-calculette/viscosite.tab",
+        } | {f"./usr/share/icons/hicolor/{n}x{n}/apps/zyg-calculette.png" for n in ICON_SIZES}
+        self.assertEqual(wanted - paths, set())
+        self.assertEqual([p for p in paths if p.startswith("./usr/local")], [])
+
+    def test_menu_entry(self):
+        entry = self.menu_entry()
+        self.assertEqual(entry["Type"], "Application")
+        self.assertEqual(entry["Name"], "ZYG Calculette")
+        self.assertEqual(entry["Comment"], "Calculatrice avec feuille de calcul")
+        self.assertEqual(entry["Categories"], "Utility;Calculator;")
+        self.assertEqual(entry["Exec"], "/usr/bin/zyg-calculette")
+        self.assertEqual(entry["Path"], "/usr/share/zyg-calculette")
+        self.assertEqual(entry["Icon"], "zyg-calculette")
+        self.assertEqual(entry["Terminal"], "false")
+
+    def test_unpacked_program_starts_from_its_menu_entry_and_finds_its_files(self):
+        entry = self.menu_entry()
+        program = os.path.join(self.root, entry["Exec"].lstrip("/"))
+        folder = os.path.join(self.root, entry["Path"].lstrip("/"))
+        with Desktop() as desktop:
+            started = Program(desktop, [program], cwd=folder)
+            window = desktop.wait_for_window("ZYG CALCULETTE")
+            time.sleep(1)
+            # The picture was found: no error box, only the main window.
+            self.assertEqual(desktop.visible_windows("."), [window])
+            self.assertEqual(desktop.geometry(window)[2], 665)
+
+            # The viscosity table is found: a row for 8,86 mm²/s is looked up.
+            desktop.focus(window)
+            desktop.keys("ctrl+i")
+            viscosity = desktop.wait_for_window("VI CALCULATEUR")
+            desktop.focus(viscosity)
+            desktop.keys("ctrl+a")
+            desktop.type_text("8,86")
+            desktop.keys("Tab", "ctrl+a")
+            desktop.type_text("73,3")
+            desktop.keys("Tab", "space")
+
+            def results():
+                tree = desktop.accessible_tree("ZYG CALCULETTE", OPTIONS.python_a11y)
+                if tree is None:
+                    return None
+                texts = [node.get("text", "") for node in find(tree, role="text")]
+                return [text for text in texts if "H TROUVE" in text]
+
+            wait_until(results, 20, "the viscosity results")
+            self.assertEqual(desktop.visible_windows("^ZYG CALCULETTE$"), [window])
+
+            # Closing the viscosity window needs a window manager's close
+            # button; the program is ended from outside instead.
+            started.process.terminate()
+            started.wait_exit(10)
+            self.assertEqual(started.stderr(), "")
+
+
+def main():
+    global OPTIONS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--python-a11y", required=True)
+    OPTIONS, rest = parser.parse_known_args()
+    if shutil.which("dpkg-deb") is None:
+        print("dpkg-deb is not installed: the Debian package is not checked")
+        sys.exit(77)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

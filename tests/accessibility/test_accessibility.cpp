@@ -146,4 +146,26 @@ TEST_F(AccessibleWindow, SheetIsNamedAndReadsOutItsLines) {
     EXPECT_EQ(value(sheet), shown);
 }
 
+TEST_F(AccessibleWindow, ViscosityWindowFieldsAreNamedAfterWhatTheyHold) {
+    QWidget* viscosity = zyg::viscosityWindow();
+    if (viscosity == nullptr) {
+        GTEST_SKIP() << "built without the viscosity window";
+    }
+    std::vector<QAccessibleInterface*> nodes;
+    collect(QAccessible::queryAccessibleInterface(viscosity), nodes);
+    std::vector<QString> fields;
+    for (QAccessibleInterface* node : nodes) {
+        if (node->role() == QAccessible::EditableText) {
+            fields.push_back(node->text(QAccessible::Name));
+        }
+        if (node->role() == QAccessible::Button || node->role() == QAccessible::EditableText) {
+            EXPECT_FALSE(node->text(QAccessible::Description).isEmpty())
+                << node->object()->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(fields, (std::vector<QString>{QStringLiteral("viscosité à 100 °C"),
+                                            QStringLiteral("viscosité à 40 °C"),
+                                            QStringLiteral("résultats")}));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "form3.h"
 
 #include "errors.h"
+#include "form3_accessibility.h"
 #include "main/dialogs.h"
 #include "main/fonts.h"
 #include "number_text.h"
@@ -106,6 +107,7 @@ TForm3::TForm3(zyg::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialog
 
     createControls();
     arrangeTabOrder();
+    zyg::describeViscosityWindow(*this);
     FormCreate();
 }
 

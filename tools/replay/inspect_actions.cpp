@@ -90,6 +90,20 @@ public:
                          << (item->isEnabled() ? ", enabled" : ", disabled") << '\n';
     }
 
+    void display(const QString&) const {
+        replay_.output() << "display: " << form().edit1->text() << '\n';
+    }
+
+    void status(const QString&) const {
+        replay_.output() << "status: " << form().statusText() << '\n';
+    }
+
+    void state(const QString& name) const {
+        const auto* widget = named<QWidget>(name, "control");
+        replay_.output() << name << ": " << (widget->isHidden() ? "hidden" : "visible")
+                         << (widget->isEnabled() ? ", enabled" : ", disabled") << '\n';
+    }
+
     void readOnly(const QString& name) const {
         const auto* text = named<QPlainTextEdit>(name, "text area");
         replay_.output() << name << ": " << (text->isReadOnly() ? "read-only" : "editable") << '\n';
@@ -198,6 +212,9 @@ void addInspectActions(Replay& replay) {
         {QStringLiteral("focus"), {&Inspector::focus, false}},
         {QStringLiteral("menu"), {&Inspector::menu, true}},
         {QStringLiteral("readonly"), {&Inspector::readOnly, true}},
+        {QStringLiteral("display"), {&Inspector::display, false}},
+        {QStringLiteral("status"), {&Inspector::status, false}},
+        {QStringLiteral("state"), {&Inspector::state, true}},
         {QStringLiteral("width"), {&Inspector::width, false}},
         {QStringLiteral("font"), {&Inspector::font, true}},
         {QStringLiteral("fontdialog"), {&Inspector::fontDialog, false}},

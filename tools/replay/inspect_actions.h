@@ -4,6 +4,9 @@
 //                        ("Form1" for the window itself, WINDOW.NAME elsewhere)
 //   show menu ITEM       caption, check mark and enabled state of a menu item
 //   show readonly NAME   whether a text area is read-only or editable
+//   show display         the display's text
+//   show status          the status text
+//   show state NAME      whether a control is visible and enabled
 //   show width           the main window's client size
 //   show font NAME       the font of a control
 //   show fontdialog      the font the next font dialog opens on

@@ -108,5 +108,8 @@ void TForm1::lettreClick(QObject*) {
         return;
     }
     FontDialog1 = withinDisplaySizes(*chosen);
+    // The whole font is copied: nothing of the window font (its italic face)
+    // may show through what the dialog left unset.
+    FontDialog1.setResolveMask(QFont::AllPropertiesResolved);
     edit1->setFont(FontDialog1);
 }

@@ -7,16 +7,18 @@ Usage: test_real_window.py --program PATH --run-dir DIR --grabber PATH
                            --python-a11y PATH --shots DIR [unittest arguments]
 """
 import argparse
+import json
 import os
 import shutil
 import signal
 import struct
+import subprocess
 import sys
 import tempfile
 import time
 import unittest
 
-from desktop import Desktop, Program, find, find_one, wait_until
+from desktop import HERE, Desktop, Program, find, find_one, wait_until
 
 OPTIONS = None
 TITLE = "ZYG CALCULETTE"
@@ -204,6 +206,20 @@ class RealWindow(unittest.TestCase):
         self.desktop.focus(window)
         self.desktop.keys("7", "asterisk", "6", "equal")
         self.wait_display("42")
+        self.quit_and_check()
+
+    def test_screen_reader_hears_each_new_number_on_the_display(self):
+        self.start()
+        self.main_window()
+        listener = self.desktop.spawn(
+            [OPTIONS.python_a11y, os.path.join(HERE, "a11y_events.py"), "8"],
+            stdout=subprocess.PIPE, text=True)
+        self.assertEqual(listener.stdout.readline().strip(), "ready")
+        self.desktop.keys("7", "asterisk", "6", "equal")
+        self.wait_display("42")
+        heard = [json.loads(line) for line in listener.stdout]
+        said = [event["inserted"] for event in heard if event["name"] == "affichage"]
+        self.assertEqual(said, ["7", "6", "42"])
         self.quit_and_check()
 
     def test_window_size_and_key_places_on_the_screen(self):

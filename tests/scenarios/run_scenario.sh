@@ -10,6 +10,8 @@
 #                          a string such as "A\r\nB\x80" or pack("d< C a25", ...)
 #   #! dump FILE           after the run, add FILE's bytes to the output in hex
 #                          with decimal offsets ("missing" when there is none)
+#   #! file-size-limit KB  zyg-replay cannot write a file beyond KB kibibytes:
+#                          its writes fail there as on a full disk
 # The folder's path is written @DIR@ in the expected output. When zyg-replay
 # exits with another status than 0, its status and error text are compared too
 # ("exit: N" and the text after it).
@@ -30,6 +32,7 @@ mkdir "$run"
 
 with_image=yes
 dumps=()
+size_limit=unlimited
 while IFS= read -r line; do
     case "$line" in
     '#! no-image') with_image=no ;;
@@ -44,6 +47,7 @@ while IFS= read -r line; do
             "${rest#* }" >"$run/${rest%% *}"
         ;;
     '#! dump '*) dumps+=("${line#'#! dump '}") ;;
+    '#! file-size-limit '*) size_limit=${line#'#! file-size-limit '} ;;
     '#!'*)
         echo "scenario $name: unknown set-up line: $line" >&2
         exit 1
@@ -55,8 +59,11 @@ if [ "$with_image" = yes ]; then
 fi
 
 status=0
-(cd "$run" && QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$replay" "$script") \
-    >"$work/stdout" 2>"$work/stderr" || status=$?
+# Past the size limit a write fails with EFBIG instead of ending the process;
+# the output goes out through a pipe, which the limit does not reach.
+(cd "$run" && ulimit -f "$size_limit" && trap '' XFSZ &&
+    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec "$replay" "$script") \
+    2>"$work/stderr" | cat >"$work/stdout" || status=$?
 {
     cat "$work/stdout"
     if [ "$status" -ne 0 ]; then

@@ -1,4 +1,5 @@
 #include "sheet_files.h"
+#include "windows1252.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -63,6 +64,27 @@ TEST(SheetText, EveryLineEndsWithCrLfInTheCodePage) {
     EXPECT_EQ(linesOf(sheet), QByteArray("-FEUILLE DE CALCUL-\r\n 12\r\n\r\n"
                                          "------------------------------------ \r\n"
                                          "carr\xE9... 4 \x80 ?\r\n"));
+}
+
+TEST(SheetText, NonBreakingSpaceStaysAndALineBreakInsideABlockEndsALine) {
+    QTextDocument sheet;
+    sheet.setPlainText(QStringLiteral("a\u00A0b\u2028c"));
+    EXPECT_EQ(linesOf(sheet), QByteArray("a\xA0"
+                                         "b\r\nc\r\n"));
+}
+
+TEST(SheetText, LongSheetGoesOutWhole) {
+    QString text;
+    QByteArray expected;
+    for (int i = 0; i < 20000; ++i) {
+        const QString line = QStringLiteral("ligne %1 \u20AC").arg(i);
+        text += line + u'\n';
+        expected += zyg::toWindows1252(line) + "\r\n";
+    }
+    text.chop(1);
+    QTextDocument sheet;
+    sheet.setPlainText(text);
+    EXPECT_EQ(linesOf(sheet), expected);
 }
 
 TEST(SheetText, EmptySheetWritesNothing) {

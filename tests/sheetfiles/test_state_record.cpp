@@ -37,8 +37,8 @@ const StateRecordBytes sampleBytes = {
     // operand 1: length 5, " 12,5", zeros to 25 characters
     0x05, ' ', '1', '2', ',', '5', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     // operand 2: length 25, " 0" and 23 blanks
-    0x19, ' ', '0', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+    0x19, ' ', '0', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+    ' ', ' ', ' ', ' ', ' ', ' ', ' ',
     // 26 + 4 reserved bytes
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     // active operand 1, a reserved byte, the chain flag
@@ -88,7 +88,7 @@ TEST(StateRecord, ReaderIgnoresReservedBytesAndCharactersPastALength) {
         bytes[i] = 0xAA;
     }
     bytes[110] = 0xAA;
-    bytes[31] = 'Z'; // past the 5 characters of operand 1
+    bytes[31] = 'Z';   // past the 5 characters of operand 1
     bytes[111] = 0x7F; // any value but 0 is true
     const StateRecord record = zyg::unpackStateRecord(bytes);
     EXPECT_EQ(record.operands.operand1, sample().operands.operand1);
@@ -119,16 +119,11 @@ struct CheckCase {
 
 TEST(StateRecord, ChecksWhatTheCalculatorCanTake) {
     const CheckCase cases[] = {
-        {" 12,5", -1, 1, RecordFault::Usable},
-        {" 12,5", -1, 2, RecordFault::Usable},
-        {"-1,5E300", -1, 2, RecordFault::Usable},
-        {" 12,", -1, 2, RecordFault::Usable},
-        {" 12,5", -1, 0, RecordFault::ActiveOperand},
-        {" 12,5", -1, 3, RecordFault::ActiveOperand},
-        {" 12,5", -1, -1, RecordFault::ActiveOperand},
-        {" 12a", -1, 2, RecordFault::Operand1},
-        {" 1,2,3", -1, 2, RecordFault::Operand1},
-        {" 1E999", -1, 2, RecordFault::Operand1},
+        {" 12,5", -1, 1, RecordFault::Usable},         {" 12,5", -1, 2, RecordFault::Usable},
+        {"-1,5E300", -1, 2, RecordFault::Usable},      {" 12,", -1, 2, RecordFault::Usable},
+        {" 12,5", -1, 0, RecordFault::ActiveOperand},  {" 12,5", -1, 3, RecordFault::ActiveOperand},
+        {" 12,5", -1, -1, RecordFault::ActiveOperand}, {" 12a", -1, 2, RecordFault::Operand1},
+        {" 1,2,3", -1, 2, RecordFault::Operand1},      {" 1E999", -1, 2, RecordFault::Operand1},
         {" 12,5", 0, 2, RecordFault::Operand1},
     };
     for (const CheckCase& c : cases) {

@@ -31,11 +31,10 @@ struct Mapping {
 // The code page where it differs from Latin-1, its edges, and the five
 // undefined bytes that stand for the control characters of their number.
 const Mapping mappings[] = {
-    {0x80, u'\u20AC'}, {0x81, u'\u0081'}, {0x82, u'\u201A'}, {0x83, u'\u0192'},
-    {0x85, u'\u2026'}, {0x8A, u'\u0160'}, {0x8C, u'\u0152'}, {0x8D, u'\u008D'},
-    {0x8E, u'\u017D'}, {0x8F, u'\u008F'}, {0x90, u'\u0090'}, {0x91, u'\u2018'},
-    {0x94, u'\u201D'}, {0x96, u'\u2013'}, {0x97, u'\u2014'}, {0x99, u'\u2122'},
-    {0x9C, u'\u0153'}, {0x9D, u'\u009D'}, {0x9F, u'\u0178'}, {0xA0, u'\u00A0'},
+    {0x80, u'\u20AC'}, {0x81, u'\u0081'}, {0x82, u'\u201A'}, {0x83, u'\u0192'}, {0x85, u'\u2026'},
+    {0x8A, u'\u0160'}, {0x8C, u'\u0152'}, {0x8D, u'\u008D'}, {0x8E, u'\u017D'}, {0x8F, u'\u008F'},
+    {0x90, u'\u0090'}, {0x91, u'\u2018'}, {0x94, u'\u201D'}, {0x96, u'\u2013'}, {0x97, u'\u2014'},
+    {0x99, u'\u2122'}, {0x9C, u'\u0153'}, {0x9D, u'\u009D'}, {0x9F, u'\u0178'}, {0xA0, u'\u00A0'},
     {0xE9, u'\u00E9'}, {0xFF, u'\u00FF'}, {0x7F, u'\u007F'}, {0x00, u'\u0000'},
 };
 
@@ -62,7 +61,8 @@ TEST(Windows1252, CharacterTheCodePageLacksIsAQuestionMark) {
 TEST(Windows1252, AppendKeepsWhatIsThere) {
     QByteArray out("12");
     zyg::appendWindows1252(u"\u20AC3", out);
-    EXPECT_EQ(out, QByteArray("12\x80" "3"));
+    EXPECT_EQ(out, QByteArray("12\x80"
+                              "3"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -77,12 +78,37 @@ int openErrorCode(const QString& path) {
     return QFileInfo(path).absoluteDir().exists() ? accessDenied : pathNotFound;
 }
 
-// A write that fails or falls short counts as a full disk; a file that cannot
-// take its name (or be written at all) as refused access.
+// A failed write is a full disk, unless the system refused access.
 int writeErrorCode(const QFileDevice& file) {
     const QFileDevice::FileError error = file.error();
     return error == QFileDevice::ResourceError || error == QFileDevice::WriteError ? diskFull
                                                                                    : accessDenied;
+}
+
+constexpr qsizetype chunkSize = 64 * 1024;
+
+// The end of a block, or a line break the user put inside one.
+bool isLineEnd(QChar ch) {
+    return ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator;
+}
+
+// A write may take part of the bytes; the next one then gives the reason.
+bool writeAll(QIODevice& out, const char* data, qint64 size) {
+    while (size > 0) {
+        const qint64 written = out.write(data, size);
+        if (written <= 0) {
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool writeChunk(QIODevice& out, QByteArray& chunk) {
+    const bool written = writeAll(out, chunk.constData(), chunk.size());
+    chunk.truncate(0); // keeps the room
+    return written;
 }
 
 bool isEmptySheet(const QTextDocument& sheet) {
@@ -125,34 +151,46 @@ bool writeSheetLines(const QTextDocument& sheet, QIODevice& out) {
     if (isEmptySheet(sheet)) {
         return true;
     }
-    QByteArray line;
-    for (QTextBlock block = sheet.firstBlock(); block.isValid(); block = block.next()) {
-        line.clear();
-        appendWindows1252(block.text(), line);
-        line.append("\r\n", 2);
-        if (out.write(line) != line.size()) {
+    // One copy of the text, blocks separated by U+2029, goes out line by line
+    // in chunks; reading the blocks one by one costs several times as much.
+    const QString text = sheet.toRawText();
+    const QStringView rest(text);
+    QByteArray chunk;
+    chunk.reserve(chunkSize + 2);
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= rest.size(); ++i) {
+        if (i < rest.size() && !isLineEnd(rest[i])) {
+            continue;
+        }
+        appendWindows1252(rest.sliced(lineStart, i - lineStart), chunk);
+        chunk.append("\r\n", 2);
+        lineStart = i + 1;
+        if (chunk.size() >= chunkSize && !writeChunk(out, chunk)) {
             return false;
         }
     }
-    return true;
+    return writeChunk(out, chunk);
 }
 
 void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet,
                     const StateRecord& state) {
+    // Unbuffered: the lines go out in chunks of their own, and a write that
+    // falls short is retried at once, which gives the system's reason.
+    constexpr QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
     QSaveFile sheetFile(pair.sheetPath);
-    if (!sheetFile.open(QIODevice::WriteOnly)) {
+    if (!sheetFile.open(mode)) {
         throw cannotCreate(pair.sheetPath, sheetFile.errorString());
     }
     QSaveFile stateFile(pair.statePath);
-    if (!stateFile.open(QIODevice::WriteOnly)) {
+    if (!stateFile.open(mode)) {
         throw inOutError(openErrorCode(pair.statePath));
     }
     if (!writeSheetLines(sheet, sheetFile)) {
         throw cannotCreate(pair.sheetPath, sheetFile.errorString());
     }
     const StateRecordBytes bytes = packStateRecord(state);
-    if (stateFile.write(reinterpret_cast<const char*>(bytes.data()),
-                        static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    if (!writeAll(stateFile, reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<qint64>(bytes.size()))) {
         throw inOutError(writeErrorCode(stateFile));
     }
     // Both files are complete before either takes its name.
@@ -160,7 +198,7 @@ void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet,
         throw cannotCreate(pair.sheetPath, sheetFile.errorString());
     }
     if (!stateFile.commit()) {
-        throw inOutError(writeErrorCode(stateFile));
+        throw inOutError(accessDenied);
     }
 }
 

@@ -30,18 +30,26 @@ char byteFor(char16_t ch) {
 
 } // namespace
 
-void appendWindows1252(QStringView text, QByteArray& out) {
-    out.reserve(out.size() + text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
+char* encodeWindows1252(QStringView text, char* out) {
+    const QChar* ch = text.data();
+    const QChar* const end = ch + text.size();
+    for (; ch != end; ++ch) {
         // A character outside the 16-bit range is one character, one "?".
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i;
-            out.append(unmapped);
+        if (ch->isHighSurrogate() && ch + 1 != end && ch[1].isLowSurrogate()) {
+            ++ch;
+            *out++ = unmapped;
             continue;
         }
-        out.append(byteFor(ch.unicode()));
+        *out++ = byteFor(ch->unicode());
     }
+    return out;
+}
+
+void appendWindows1252(QStringView text, QByteArray& out) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    const char* end = encodeWindows1252(text, out.data() + start);
+    out.truncate(end - out.constData());
 }
 
 QByteArray toWindows1252(QStringView text) {

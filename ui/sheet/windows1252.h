@@ -13,7 +13,9 @@
 
 namespace zyg {
 
-// Appends the bytes of text; a character the code page lacks becomes "?".
+// Writes the bytes of text from out on and gives the end of what it wrote,
+// at most text.size() bytes. A character the code page lacks becomes "?".
+char* encodeWindows1252(QStringView text, char* out);
 void appendWindows1252(QStringView text, QByteArray& out);
 QByteArray toWindows1252(QStringView text);
 

@@ -1,0 +1,139 @@
+// Loading and saving a long sheet beside what its parts cost on their own:
+// loading against the text area taking the same text (the least a load can
+// cost), saving against writing the same bytes in one piece.
+//
+// Usage: bench_sheet_files [Google Benchmark options]   (offscreen platform)
+
+#include "sheet_files.h"
+#include "sheet_view.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> folder;
+// CPU time in milliseconds by benchmark name and number of lines.
+std::map<std::string, std::map<long, double>> milliseconds;
+
+QString sheetText(long lines) {
+    QString text = SheetView::heading + QStringLiteral("\r\n");
+    text.reserve(lines * 24);
+    for (long i = 1; i < lines; ++i) {
+        text +=
+            i % 2 ? QStringLiteral(" 12345,67\r\n") : QStringLiteral("EGAL   = 123456789,12\r\n");
+    }
+    return text;
+}
+
+// A pair of this many lines, written once.
+QString pairOf(long lines) {
+    const QString name = folder->filePath(QStringLiteral("sheet%1.zyg").arg(lines));
+    if (!QFile::exists(name)) {
+        SheetView sheet;
+        sheet.setWholeText(sheetText(lines));
+        zyg::StateRecord state;
+        state.operands.operand1.assign(" 0");
+        state.operands.operand2.assign(" 0");
+        state.operands.activeOperand = 2;
+        zyg::writeSheetPair(zyg::pairToSave(name), *sheet.document(), state);
+    }
+    return name;
+}
+
+void textAreaTakesText(benchmark::State& state) {
+    const QString text =
+        sheetText(state.range(0)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    SheetView sheet;
+    for (auto _ : state) {
+        sheet.setPlainText(text);
+    }
+}
+
+void loadPair(benchmark::State& state) {
+    const QString name = pairOf(state.range(0));
+    SheetView sheet;
+    for (auto _ : state) {
+        const zyg::LoadedSheet loaded = zyg::readSheetPair(zyg::pairToLoad(name));
+        sheet.setWholeText(loaded.text);
+    }
+}
+
+void writeBytes(benchmark::State& state) {
+    QFile source(pairOf(state.range(0)));
+    source.open(QIODevice::ReadOnly);
+    const QByteArray bytes = source.readAll();
+    const QString name = folder->filePath(QStringLiteral("bytes.zyg"));
+    for (auto _ : state) {
+        QFile out(name);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+    }
+}
+
+void savePair(benchmark::State& state) {
+    SheetView sheet;
+    sheet.setWholeText(sheetText(state.range(0)));
+    const zyg::StateRecord record;
+    const QString name = folder->filePath(QStringLiteral("saved.zyg"));
+    for (auto _ : state) {
+        zyg::writeSheetPair(zyg::pairToSave(name), *sheet.document(), record);
+    }
+}
+
+BENCHMARK(textAreaTakesText)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadPair)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeBytes)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(savePair)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) {
+                milliseconds[run.run_name.function_name][std::stol(run.run_name.args)] =
+                    run.GetAdjustedCPUTime() * 1e3 /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
+        }
+    }
+};
+
+void printRatios(const char* what, const std::string& measured, const std::string& baseline) {
+    std::printf("\n%s, relative to %s:\n", what, baseline.c_str());
+    for (const auto& [lines, ms] : milliseconds[measured]) {
+        const double base = milliseconds[baseline][lines];
+        if (base > 0) {
+            std::printf("  %8ld lines: %9.1f ms  x%.2f\n", lines, ms, ms / base);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    folder = std::make_unique<QTemporaryDir>();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    folder.reset();
+
+    printRatios("Loading a pair", "loadPair", "textAreaTakesText");
+    printRatios("Saving a pair", "savePair", "writeBytes");
+    return 0;
+}

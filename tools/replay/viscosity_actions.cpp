@@ -1,13 +1,11 @@
 #include "viscosity_actions.h"
 
-#include "form1.h"
 #include "form3.h"
 #include "replay.h"
 #include "startup.h"
 
 #include <QEvent>
 #include <QPointer>
-#include <QTest>
 #include <QTextStream>
 #include <QWidget>
 
@@ -38,14 +36,7 @@ void closeWindow(const Replay& replay, const QString& name) {
     if (widget == nullptr) {
         throw ScriptError("no window named " + name.toStdString());
     }
-    QWidget* window = widget->window();
-    window->close();
-    // As a window manager does, the main window becomes active again, so that
-    // its shortcuts work.
-    if (window != Form1 && Form1 != nullptr && Form1->isVisible()) {
-        Form1->activateWindow();
-        (void)QTest::qWaitForWindowActive(Form1);
-    }
+    widget->window()->close();
 }
 
 } // namespace

@@ -257,9 +257,15 @@ class RealWindow(unittest.TestCase):
         self.quit_and_check()
 
     def test_high_dpi_scaling_keeps_the_layout_in_logical_pixels(self):
+        # A screen with room for the window at twice its size.
+        self.desktop.stop()
+        self.desktop = Desktop(2560, 1600)
+        self.desktop.__enter__()
+        self.addCleanup(self.desktop.stop)
         self.start(env={"QT_SCALE_FACTOR": "2"})
         window = self.main_window()
-        _, _, width, height = self.desktop.geometry(window)
+        left, top, width, height = self.desktop.geometry(window)
+        self.assertGreaterEqual(min(left, top), 0, "the window is not wholly on the screen")
         self.assertEqual(width, 2 * CLIENT[0])
         self.assertGreaterEqual(height, 2 * CLIENT[1] + 30)
         shot = self.shoot(window, "main-window-scale-2.png")

@@ -40,7 +40,7 @@ SheetFileError cannotCreate(const QString& path, const QString& reason) {
                                .arg(QDir::toNativeSeparators(path), reason)};
 }
 
-// Qt opens no folder as a file; saying so here keeps that out of the way.
+// A folder is no file to read, whatever the system lets open.
 bool openForReading(QFile& file) {
     return !QFileInfo(file.fileName()).isDir() && file.open(QIODevice::ReadOnly);
 }

@@ -8,6 +8,7 @@ ZYG_PACKAGES=(
     xvfb xauth xdotool x11-utils
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     dpkg-dev
+    clang libclang-rt-14-dev
     fonts-urw-base35 fonts-dejavu-core
 )
 

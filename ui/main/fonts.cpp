@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace zyg {
@@ -29,9 +30,7 @@ const StandIn* standInFor(const QString& face) {
     return nullptr;
 }
 
-} // namespace
-
-QString faceInUse(const QString& face) {
+QString lookUpFaceInUse(const QString& face) {
     if (QFontDatabase::hasFamily(face)) {
         return face;
     }
@@ -43,6 +42,20 @@ QString faceInUse(const QString& face) {
         }
     }
     return face;
+}
+
+} // namespace
+
+// Asking the font database about a face it lacks runs the system's font
+// substitution rules every time; with a dozen controls in the named faces that
+// was a third of the start-up, so each answer is kept for the run.
+QString faceInUse(const QString& face) {
+    static QHash<QString, QString> known;
+    auto found = known.constFind(face);
+    if (found == known.cend()) {
+        found = known.insert(face, lookUpFaceInUse(face));
+    }
+    return *found;
 }
 
 QFont namedFont(const QString& face, int pixelSize, bool bold) {

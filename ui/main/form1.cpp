@@ -23,9 +23,13 @@ namespace {
 
 const QSize clientSize(665, 378);
 
+// The sizes a title bar or a task bar shows; launchers and switchers take the
+// larger ones from the installed icon theme. Every size given here is decoded
+// at start-up and sent to the X server when the window is shown, and the two
+// largest cost more than all the others together.
 QIcon applicationIcon() {
     QIcon icon;
-    for (int size : {32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48, 64}) {
         icon.addFile(QStringLiteral(":/icons/zyg-%1.png").arg(size), QSize(size, size));
     }
     return icon;

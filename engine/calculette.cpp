@@ -291,11 +291,14 @@ void calculette::loadOperands(const OperandRecord& record) {
 // Number entry
 
 namespace {
-// After a store or a recall the comma flag is cleared while the number keeps
-// its comma or exponent; a second comma would make a text that no longer converts.
-bool holdsCommaOrExponent(const OperandText& t, int before) {
+// Whether one of `chars` stands among positions 2 to before - 1. After a store
+// or a recall the comma flag is cleared while the number keeps its comma or
+// exponent, and corrections that walk back into a written number such as
+// 1,5E17 may leave its "E" without digits: a second comma, or a second "E",
+// would make a text that no longer converts.
+bool holdsBefore(const OperandText& t, int before, std::string_view chars) {
     for (int p = 2; p < before; ++p)
-        if (t.at(p) == ',' || t.at(p) == 'E')
+        if (chars.find(t.at(p)) != std::string_view::npos)
             return true;
     return false;
 }
@@ -330,7 +333,7 @@ void calculette::putChar(char ch) {
         t.put(c, ch);
         return;
     }
-    if (ch == ',' && !commaEntered && c > 2 && !exponentMode && !holdsCommaOrExponent(t, c)) {
+    if (ch == ',' && !commaEntered && c > 2 && !exponentMode && !holdsBefore(t, c, ",E")) {
         t.put(c, ',');
         cursorLimit = std::min(c + decimalSpan - 1, OperandText::capacity);
         commaEntered = true;
@@ -362,7 +365,7 @@ void calculette::toggleSign() {
 
 void calculette::startExponent() {
     if (cursor < 2 || exponentMode || numberGoesOnAfter(active(), cursor) ||
-        StrToFloat(active().text()) == 0.0)
+        holdsBefore(active(), cursor + 1, "E") || StrToFloat(active().text()) == 0.0)
         return;
     OperandText& t = active();
     exponentMode = true;

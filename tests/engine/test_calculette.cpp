@@ -549,6 +549,24 @@ TEST_F(Engine, EntryInsideAFunctionResultKeepsTheNumberWhole) {
     EXPECT_EQ(calc.displayText(), "115");
 }
 
+// Corrections that walk back into a written number's exponent leave its "E"
+// without digits (1,311914E17 loses 7 and 1); "E" must not add a second one.
+TEST_F(Engine, NoSecondExponentAfterCorrectionsIntoAWrittenExponent) {
+    calc.setOperandValue(1, 1.311914e17);
+    calc.setPosition(2, 23); // a recall
+    press(calc, std::string(13, '<'));
+    ASSERT_EQ(calc.cursor, 10);
+    ASSERT_EQ(calc.operand1.at(10), 'E');
+
+    calc.startExponent();
+    EXPECT_FALSE(calc.exponentMode);
+    EXPECT_EQ(textOf(calc.operand1), " 1,311914E  ");
+    EXPECT_EQ(zyg::StrToFloat(calc.operand1.text()), 1.311914);
+
+    press(calc, "5"); // the digit goes on with the exponent that is there
+    EXPECT_EQ(zyg::StrToFloat(calc.operand1.text()), 131191.4);
+}
+
 TEST_F(Engine, StartExponentOnABadTextRaises) {
     calc.operand1 = typed(" 1 2");
     calc.cursor = 4;

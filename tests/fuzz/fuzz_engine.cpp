@@ -14,7 +14,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,12 +104,21 @@ public:
     }
 
     void play(InputBytes& input) {
+        // ZYG_FUZZ_TRACE=1 prints every action and the engine after it, to
+        // follow a crash file through the replay program.
+        static const bool trace = std::getenv("ZYG_FUZZ_TRACE") != nullptr;
         while (!input.empty()) {
             const auto action = static_cast<Action>(input.next() % ActionCount);
             try {
                 run(action, input);
             } catch (const zyg::CalcError& error) {
+                if (trace) {
+                    std::fprintf(stderr, "raised: %s\n", error.what());
+                }
                 check(loaded_, "typed numbers raised an error", error.what());
+            }
+            if (trace) {
+                printState(action);
             }
             checkInvariants();
         }
@@ -407,6 +419,57 @@ private:
         calc.chainStart = (flags & 4) != 0;
         calc.loadOperands(record);
         refreshDisplay();
+    }
+
+    void printState(Action action) const {
+        static constexpr const char* names[] = {"0",
+                                                "1",
+                                                "2",
+                                                "3",
+                                                "4",
+                                                "5",
+                                                "6",
+                                                "7",
+                                                "8",
+                                                "9",
+                                                ",",
+                                                "-/+",
+                                                "E",
+                                                "C",
+                                                "zero",
+                                                "=",
+                                                "+",
+                                                "-",
+                                                "*",
+                                                "/",
+                                                "Euro",
+                                                "Franc",
+                                                "rc",
+                                                "x2",
+                                                "pi",
+                                                "STO",
+                                                "F",
+                                                "D",
+                                                "M",
+                                                "decimals 0",
+                                                "decimals 1",
+                                                "decimals 2",
+                                                "decimals 3",
+                                                "decimals 4",
+                                                "messages",
+                                                "keyboard digit",
+                                                "keyboard operator",
+                                                "Delete",
+                                                "load"};
+        static_assert(std::size(names) == ActionCount);
+        const std::string op1(calc.operand1.text());
+        const std::string op2(calc.operand2.text());
+        std::fprintf(stderr,
+                     "%-17s op1 \"%s\" op2 \"%s\" active %d cursor %d limit %d comma %d "
+                     "exponent %d mask %s pending '%c' function %d\n",
+                     names[action], op1.c_str(), op2.c_str(), calc.activeOperand, calc.cursor,
+                     calc.cursorLimit, calc.commaEntered, calc.exponentMode, calc.getMask().c_str(),
+                     calc.pendingOperator, calc.functionResultShown);
     }
 
     // --- Invariants ---

@@ -87,6 +87,19 @@ TEST(SheetText, LongSheetGoesOutWhole) {
     EXPECT_EQ(linesOf(sheet), expected);
 }
 
+// The text goes out in slices of 32 768 characters: a character outside the
+// 16-bit range, or a line end, on the edge of a slice is written whole.
+TEST(SheetText, SliceEdgesCutNeitherACharacterNorALineEnd) {
+    const QString wide = QString::fromUcs4(U"\U0001F600");
+    for (qsizetype before : {32766, 32767, 32768, 65535}) {
+        QTextDocument sheet;
+        sheet.setPlainText(QString(before, u'a') + wide + QStringLiteral("b\nc"));
+        EXPECT_EQ(linesOf(sheet), QByteArray(before, 'a') + "?b\r\nc\r\n") << before;
+        sheet.setPlainText(QString(before, u'a') + QStringLiteral("\nb"));
+        EXPECT_EQ(linesOf(sheet), QByteArray(before, 'a') + "\r\nb\r\n") << before;
+    }
+}
+
 TEST(SheetText, EmptySheetWritesNothing) {
     QTextDocument sheet;
     EXPECT_EQ(linesOf(sheet), QByteArray());

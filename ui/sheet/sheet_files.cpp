@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace zyg {
 
@@ -85,12 +86,8 @@ int writeErrorCode(const QFileDevice& file) {
                                                                                    : accessDenied;
 }
 
-constexpr qsizetype chunkSize = 64 * 1024;
-
-// The end of a block, or a line break the user put inside one.
-bool isLineEnd(QChar ch) {
-    return ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator;
-}
+// Characters encoded at a time: up to twice as many bytes go out per write.
+constexpr qsizetype sliceSize = 32 * 1024;
 
 // A write may take part of the bytes; the next one then gives the reason.
 bool writeAll(QIODevice& out, const char* data, qint64 size) {
@@ -103,12 +100,6 @@ bool writeAll(QIODevice& out, const char* data, qint64 size) {
         size -= written;
     }
     return true;
-}
-
-bool writeChunk(QIODevice& out, QByteArray& chunk) {
-    const bool written = writeAll(out, chunk.constData(), chunk.size());
-    chunk.truncate(0); // keeps the room
-    return written;
 }
 
 bool isEmptySheet(const QTextDocument& sheet) {
@@ -151,25 +142,24 @@ bool writeSheetLines(const QTextDocument& sheet, QIODevice& out) {
     if (isEmptySheet(sheet)) {
         return true;
     }
-    // One copy of the text, blocks separated by U+2029, goes out line by line
-    // in chunks; reading the blocks one by one costs several times as much.
+    // One copy of the text, blocks separated by U+2029, is encoded in slices
+    // in one pass, line ends included; reading the blocks one by one, or
+    // encoding line by line, costs several times as much.
     const QString text = sheet.toRawText();
-    const QStringView rest(text);
-    QByteArray chunk;
-    chunk.reserve(chunkSize + 2);
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i <= rest.size(); ++i) {
-        if (i < rest.size() && !isLineEnd(rest[i])) {
-            continue;
+    QByteArray chunk(2 * sliceSize + 2, Qt::Uninitialized);
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype size = std::min(sliceSize, text.size() - at);
+        // A character outside the 16-bit range is not cut in two.
+        if (at + size < text.size() && text.at(at + size - 1).isHighSurrogate()) {
+            --size;
         }
-        appendWindows1252(rest.sliced(lineStart, i - lineStart), chunk);
-        chunk.append("\r\n", 2);
-        lineStart = i + 1;
-        if (chunk.size() >= chunkSize && !writeChunk(out, chunk)) {
+        const char* end = encodeWindows1252Lines(QStringView(text).sliced(at, size), chunk.data());
+        if (!writeAll(out, chunk.constData(), end - chunk.constData())) {
             return false;
         }
+        at += size;
     }
-    return writeChunk(out, chunk);
+    return writeAll(out, "\r\n", 2);
 }
 
 void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet,

@@ -45,6 +45,26 @@ char* encodeWindows1252(QStringView text, char* out) {
     return out;
 }
 
+char* encodeWindows1252Lines(QStringView text, char* out) {
+    const QChar* ch = text.data();
+    const QChar* const end = ch + text.size();
+    for (; ch != end; ++ch) {
+        const char16_t code = ch->unicode();
+        if (code < 0x80) {
+            *out++ = static_cast<char>(code);
+        } else if (code == QChar::ParagraphSeparator || code == QChar::LineSeparator) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else if (ch->isHighSurrogate() && ch + 1 != end && ch[1].isLowSurrogate()) {
+            ++ch;
+            *out++ = unmapped;
+        } else {
+            *out++ = byteFor(code);
+        }
+    }
+    return out;
+}
+
 void appendWindows1252(QStringView text, QByteArray& out) {
     const qsizetype start = out.size();
     out.resize(start + text.size());

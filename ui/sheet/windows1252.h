@@ -16,6 +16,10 @@ namespace zyg {
 // Writes the bytes of text from out on and gives the end of what it wrote,
 // at most text.size() bytes. A character the code page lacks becomes "?".
 char* encodeWindows1252(QStringView text, char* out);
+// As encodeWindows1252, for a text document's raw text: its paragraph and
+// line separators (U+2029, U+2028) end lines and are written as CR LF, so at
+// most 2 * text.size() bytes are written.
+char* encodeWindows1252Lines(QStringView text, char* out);
 void appendWindows1252(QStringView text, QByteArray& out);
 QByteArray toWindows1252(QStringView text);
 

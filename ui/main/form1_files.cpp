@@ -6,6 +6,7 @@
 #include "startup.h"
 
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -57,7 +58,7 @@ void TForm1::OpenDialog1CanClose(QObject*, bool&) {
         report(dialogs(), error);
         return;
     }
-    Memo1->setWholeText(loaded.text);
+    Memo1->setWholeText(std::move(loaded.text));
     zyg::restoreState(*calc, loaded.state);
     refreshDisplay();
 }

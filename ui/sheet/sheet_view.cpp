@@ -1,7 +1,8 @@
 #include "sheet_view.h"
 
+#include "sheet_text.h"
+
 #include <QPalette>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -85,12 +86,10 @@ void SheetView::setLines(const QStringList& lines) {
     moveCaretToEnd();
 }
 
-void SheetView::setWholeText(const QString& text) {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QStringList split = text.split(lineEnd);
-    // A line end after the last line closes it; it does not open another one.
-    if (!split.isEmpty() && split.last().isEmpty()) {
-        split.removeLast();
-    }
-    setLines(split);
+// The text goes to the text area whole: a list of its lines would cost a
+// string for every line of a sheet that may hold millions.
+void SheetView::setWholeText(QString text) {
+    zyg::toTextAreaLines(text);
+    setPlainText(text);
+    moveCaretToEnd();
 }

@@ -26,7 +26,7 @@ public:
     // Replaces the whole sheet by these lines.
     void setLines(const QStringList& lines);
     // Replaces the whole sheet by a text whose lines end at CR LF, CR or LF.
-    void setWholeText(const QString& text);
+    void setWholeText(QString text);
 
     static const QString heading;
 

@@ -1,6 +1,7 @@
 #include "state_record.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -119,12 +120,21 @@ struct CheckCase {
 
 TEST(StateRecord, ChecksWhatTheCalculatorCanTake) {
     const CheckCase cases[] = {
-        {" 12,5", -1, 1, RecordFault::Usable},         {" 12,5", -1, 2, RecordFault::Usable},
-        {"-1,5E300", -1, 2, RecordFault::Usable},      {" 12,", -1, 2, RecordFault::Usable},
-        {" 12,5", -1, 0, RecordFault::ActiveOperand},  {" 12,5", -1, 3, RecordFault::ActiveOperand},
-        {" 12,5", -1, -1, RecordFault::ActiveOperand}, {" 12a", -1, 2, RecordFault::Operand1},
-        {" 1,2,3", -1, 2, RecordFault::Operand1},      {" 1E999", -1, 2, RecordFault::Operand1},
+        {" 12,5", -1, 1, RecordFault::Usable},
+        {" 12,5", -1, 2, RecordFault::Usable},
+        {"-1,5E300", -1, 2, RecordFault::Usable},
+        {" 12,", -1, 2, RecordFault::Usable},
+        {" 12,5", -1, 0, RecordFault::ActiveOperand},
+        {" 12,5", -1, 3, RecordFault::ActiveOperand},
+        {" 12,5", -1, -1, RecordFault::ActiveOperand},
+        {" 12a", -1, 2, RecordFault::Operand1},
+        {" 1,2,3", -1, 2, RecordFault::Operand1},
+        {" 1E999", -1, 2, RecordFault::Operand1},
         {" 12,5", 0, 2, RecordFault::Operand1},
+        // Mending the comma would clear it, but the display reads operand 1
+        // as stored while operand 2 is zero.
+        {"-,5x", -1, 2, RecordFault::Operand1},
+        {"-,5", -1, 2, RecordFault::Usable},
     };
     for (const CheckCase& c : cases) {
         StateRecord record = sample();
@@ -139,6 +149,26 @@ TEST(StateRecord, ChecksWhatTheCalculatorCanTake) {
     StateRecord record = sample();
     record.operands.operand2 = textOf(" x");
     EXPECT_EQ(zyg::checkStateRecord(record), RecordFault::Operand2);
+}
+
+// A memory key writes its memory into an operand as a text: one that is not
+// a finite number would give a text that nothing reads back.
+TEST(StateRecord, MemoriesMustBeFiniteNumbers) {
+    const double largest = std::numeric_limits<double>::max();
+    for (double bad :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()}) {
+        for (double StateRecord::*memory :
+             {&StateRecord::memoryF, &StateRecord::memoryD, &StateRecord::memoryM}) {
+            StateRecord record = sample();
+            record.*memory = bad;
+            EXPECT_EQ(zyg::checkStateRecord(record), RecordFault::Memory) << bad;
+        }
+    }
+    StateRecord record = sample();
+    record.memoryF = largest;
+    record.memoryD = -std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(zyg::checkStateRecord(record), RecordFault::Usable);
 }
 
 TEST(StateRecord, EngineRoundTrip) {

@@ -65,14 +65,15 @@ StateRecord readStateRecord(QFile& stateFile) {
     if (got < 0) {
         throw inOutError(accessDenied);
     }
-    if (got != static_cast<qint64>(bytes.size())) {
+    const std::optional<StateRecord> record =
+        recordOfStateFile(std::span(bytes).first(static_cast<std::size_t>(got)));
+    if (!record) {
         throw inOutError(readBeyondEnd);
     }
-    const StateRecord record = unpackStateRecord(bytes);
-    if (checkStateRecord(record) != RecordFault::Usable) {
+    if (checkStateRecord(*record) != RecordFault::Usable) {
         throw SheetFileError(Kind::Damaged, QString());
     }
-    return record;
+    return *record;
 }
 
 int openErrorCode(const QString& path) {

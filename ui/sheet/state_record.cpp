@@ -1,5 +1,7 @@
 #include "state_record.h"
 
+#include "number_text.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -64,15 +66,18 @@ OperandText getOperand(ConstBytes in, std::size_t offset) {
     return text;
 }
 
-// The engine's own reading of an operand: normalised, then converted; a text
-// that does not convert or lies beyond the double range raises.
+// The engine reads an operand text after mending a comma in it
+// (normaliseOperand), and the display refresh also reads operand 1 as it is
+// stored when operand 2 is zero; a text must read as a finite number both
+// ways. A text that does not convert, or lies beyond the double range, raises.
 bool operandReads(const OperandRecord& operands, int n) {
     calculette scratch;
     scratch.operand1 = operands.operand1;
     scratch.operand2 = operands.operand2;
     scratch.operand(n).length = static_cast<std::uint8_t>(textLength(scratch.operand(n)));
     try {
-        return std::isfinite(scratch.operandValue(n));
+        return std::isfinite(StrToFloat(scratch.operand(n).text())) &&
+               std::isfinite(scratch.operandValue(n));
     } catch (const std::exception&) {
         return false;
     }
@@ -124,6 +129,13 @@ StateRecord unpackStateRecord(std::span<const std::uint8_t, stateRecordSize> byt
     return record;
 }
 
+std::optional<StateRecord> recordOfStateFile(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < stateRecordSize) {
+        return std::nullopt;
+    }
+    return unpackStateRecord(bytes.first<stateRecordSize>());
+}
+
 RecordFault checkStateRecord(const StateRecord& record) {
     const std::int32_t active = record.operands.activeOperand;
     if (active != 1 && active != 2) {
@@ -134,6 +146,11 @@ RecordFault checkStateRecord(const StateRecord& record) {
     }
     if (!operandReads(record.operands, 2)) {
         return RecordFault::Operand2;
+    }
+    for (double memory : {record.memoryF, record.memoryD, record.memoryM}) {
+        if (!std::isfinite(memory)) {
+            return RecordFault::Memory;
+        }
     }
     return RecordFault::Usable;
 }

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace zyg {
@@ -50,11 +51,17 @@ StateRecordBytes packStateRecord(const StateRecord& record);
 // as stored (loadOperands takes a length above 25 as 25); characters past a
 // length are no part of the text and come back as zeros.
 StateRecord unpackStateRecord(std::span<const std::uint8_t, stateRecordSize> bytes);
+// A state file's bytes as a load reads them: the record is its first 112
+// bytes, whatever follows is ignored, and a shorter file holds none.
+std::optional<StateRecord> recordOfStateFile(std::span<const std::uint8_t> bytes);
 
 // Why a record cannot be put into the engine, or Usable.
-enum class RecordFault { Usable, ActiveOperand, Operand1, Operand2 };
-// A record is usable when its active operand is 1 or 2 and both operand
-// texts read as finite numbers the way the engine reads them.
+enum class RecordFault { Usable, ActiveOperand, Operand1, Operand2, Memory };
+// A record is usable when its active operand is 1 or 2, both operand texts
+// read as finite numbers every way the engine reads them (as stored, and
+// with a comma mended by normaliseOperand), and the memories are
+// finite numbers (a memory key would put any other into an operand as a text
+// that no conversion reads).
 RecordFault checkStateRecord(const StateRecord& record);
 
 } // namespace zyg

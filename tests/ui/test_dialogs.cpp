@@ -61,23 +61,23 @@ TEST(ScriptedDialogs, OnlyTheBoxThatAsksTakesAQueuedAnswer) {
 
 TEST(ScriptedDialogs, FileDialogConfirmsQueuedPathsAndCancelsOtherwise) {
     zyg::ScriptedDialogs dialogs;
-    zyg::FileDialogSpec spec{QStringLiteral("SaveDialog1"),
-                             QStringLiteral("T"),
-                             QStringLiteral("provisoire.zyg"),
-                             {},
-                             true};
+    zyg::FileDialogSettings settings{QStringLiteral("SaveDialog1"),
+                                     QStringLiteral("T"),
+                                     QStringLiteral("provisoire.zyg"),
+                                     {},
+                                     true};
     QStringList confirmed;
     const auto onConfirm = [&](const QString& path) { confirmed.append(path); };
 
     dialogs.queueFile(QStringLiteral("a.zyg"));
     dialogs.queueFile(QStringLiteral("-"));
-    dialogs.runFileDialog(spec, onConfirm);
-    dialogs.runFileDialog(spec, onConfirm);
-    dialogs.runFileDialog(spec, onConfirm);
+    dialogs.runFileDialog(settings, onConfirm);
+    dialogs.runFileDialog(settings, onConfirm);
+    dialogs.runFileDialog(settings, onConfirm);
 
     const QString full = QDir::current().absoluteFilePath(QStringLiteral("a.zyg"));
     EXPECT_EQ(confirmed, QStringList{full});
-    EXPECT_EQ(spec.fileName, full);
+    EXPECT_EQ(settings.fileName, full);
     EXPECT_EQ(dialogs.fileDialogsShown().size(), 3);
 }
 

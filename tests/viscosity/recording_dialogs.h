@@ -34,7 +34,8 @@ public:
         linesAtBox.push_back(currentLines ? currentLines() : QStringList{});
         return ScriptedDialogs::showBox(kind, text);
     }
-    void runFileDialog(zyg::FileDialogSpec&, const std::function<void(const QString&)>&) override {
+    void runFileDialog(zyg::FileDialogSettings&,
+                       const std::function<void(const QString&)>&) override {
         ADD_FAILURE() << "the viscosity window opens no file dialog";
     }
     std::optional<QFont> chooseFont(const QFont&) override {

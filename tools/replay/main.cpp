@@ -2,7 +2,7 @@
 // offscreen platform, plays the script (or standard input) and prints the
 // display, the status text, the sheet and every box shown.
 #include "form1.h"
-#include "inspect_actions.h"
+#include "show_actions.h"
 #include "replay.h"
 #include "scripted_dialogs.h"
 #include "startup.h"

@@ -7,7 +7,7 @@
 //   file PATH | file -                         for the next file dialog
 //   font FAMILY SIZE                           for the next font dialog
 //   close WINDOW                               closes a window ("Form4")
-//   show WHAT                                  prints a line there (inspect_actions.h)
+//   show WHAT                                  prints a line there (show_actions.h)
 // While a modal window is shown, clicks, moves and keys aimed at another
 // window do nothing.
 // Blank lines and lines starting with "#" are ignored. NAME is a name of the

@@ -1,4 +1,4 @@
-#include "inspect_actions.h"
+#include "show_actions.h"
 
 #include "form1.h"
 #include "replay.h"

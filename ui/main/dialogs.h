@@ -22,7 +22,7 @@ namespace zyg {
 enum class BoxKind { Message, Information, Warning, Error, General };
 enum class BoxAnswer { Ok, Cancel };
 
-struct FileDialogSpec {
+struct FileDialogSettings {
     QString name; // object name, "OpenDialog1" or "SaveDialog1"
     QString title;
     QString fileName; // opens on this name; updated with the name last confirmed
@@ -38,7 +38,7 @@ public:
 
     // Shows the file dialog until it closes. onConfirm runs with the confirmed
     // full path while the dialog is still open; cancelling never calls it.
-    virtual void runFileDialog(FileDialogSpec& spec,
+    virtual void runFileDialog(FileDialogSettings& settings,
                                const std::function<void(const QString&)>& onConfirm) = 0;
 
     // The confirmed font, or nothing when the dialog is cancelled.

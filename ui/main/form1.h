@@ -120,8 +120,8 @@ public:
 
     // Dialogs: the file dialogs remember the name last confirmed; FontDialog1
     // is the font the font dialog opens on.
-    zyg::FileDialogSpec OpenDialog1;
-    zyg::FileDialogSpec SaveDialog1;
+    zyg::FileDialogSettings OpenDialog1;
+    zyg::FileDialogSettings SaveDialog1;
     QFont FontDialog1;
 
     // Event handlers, named as in the window layout.

@@ -80,25 +80,25 @@ BoxAnswer QtDialogs::showBox(BoxKind kind, const QString& text) {
     return box.clickedButton() == ok ? BoxAnswer::Ok : BoxAnswer::Cancel;
 }
 
-void QtDialogs::runFileDialog(FileDialogSpec& spec,
+void QtDialogs::runFileDialog(FileDialogSettings& settings,
                               const std::function<void(const QString&)>& onConfirm) {
     const std::function<void(const QString&)> confirm = [&](const QString& path) {
-        spec.fileName = path;
+        settings.fileName = path;
         onConfirm(path);
     };
     ConfirmingFileDialog dialog(QApplication::activeWindow(), confirm);
-    dialog.setObjectName(spec.name);
-    dialog.setWindowTitle(spec.title);
+    dialog.setObjectName(settings.name);
+    dialog.setWindowTitle(settings.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(settings.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString());
-    dialog.setNameFilters(spec.filters);
-    if (!spec.filters.isEmpty()) {
-        dialog.selectNameFilter(spec.filters.first());
+    dialog.setNameFilters(settings.filters);
+    if (!settings.filters.isEmpty()) {
+        dialog.selectNameFilter(settings.filters.first());
     }
-    const QFileInfo start(spec.fileName);
+    const QFileInfo start(settings.fileName);
     dialog.setDirectory(start.isAbsolute() ? start.absolutePath() : QDir::currentPath());
     dialog.selectFile(start.fileName());
     dialog.exec();

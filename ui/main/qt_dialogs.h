@@ -8,7 +8,7 @@ namespace zyg {
 class QtDialogs : public Dialogs {
 public:
     BoxAnswer showBox(BoxKind kind, const QString& text) override;
-    void runFileDialog(FileDialogSpec& spec,
+    void runFileDialog(FileDialogSettings& settings,
                        const std::function<void(const QString&)>& onConfirm) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
     void showModal(QWidget* window) override;

@@ -31,9 +31,9 @@ BoxAnswer ScriptedDialogs::showBox(BoxKind kind, const QString& text) {
     return answer;
 }
 
-void ScriptedDialogs::runFileDialog(FileDialogSpec& spec,
+void ScriptedDialogs::runFileDialog(FileDialogSettings& settings,
                                     const std::function<void(const QString&)>& onConfirm) {
-    fileDialogs_.append(spec.name);
+    fileDialogs_.append(settings.name);
     if (files_.empty()) {
         return;
     }
@@ -43,7 +43,7 @@ void ScriptedDialogs::runFileDialog(FileDialogSpec& spec,
         return;
     }
     const QString path = QDir::current().absoluteFilePath(chosen);
-    spec.fileName = path;
+    settings.fileName = path;
     onConfirm(path);
 }
 

@@ -34,7 +34,7 @@ public:
     static QString kindName(BoxKind kind);
 
     BoxAnswer showBox(BoxKind kind, const QString& text) override;
-    void runFileDialog(FileDialogSpec& spec,
+    void runFileDialog(FileDialogSettings& settings,
                        const std::function<void(const QString&)>& onConfirm) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
     void showModal(QWidget* window) override;

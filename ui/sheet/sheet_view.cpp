@@ -11,14 +11,37 @@
 
 const QString SheetView::heading = QStringLiteral("-FEUILLE DE CALCUL-");
 
+namespace {
+
+// The program writes no line longer than 52 characters; longer ones come
+// from sheet files written elsewhere. Breaking a line at word boundaries
+// takes the text area a time that grows with the square of the line's length
+// (minutes for a line of a megabyte), so a sheet that holds such a line is
+// broken anywhere instead, which takes a time in proportion.
+constexpr qsizetype longestLineWrappedAtWords = 4096;
+
+bool hasLongLine(QStringView text) {
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == u'\n') {
+            if (i - lineStart > longestLineWrappedAtWords) {
+                return true;
+            }
+            lineStart = i + 1;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 SheetView::SheetView(QWidget* parent) : QPlainTextEdit(parent) {
     // The undo history would keep a record of every appended line.
     document()->setUndoRedoEnabled(false);
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDefaultTextOption(option);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -82,14 +105,28 @@ void SheetView::clearToHeading() {
 }
 
 void SheetView::setLines(const QStringList& lines) {
-    setPlainText(lines.join(QChar(u'\n')));
-    moveCaretToEnd();
+    setText(lines.join(QChar(u'\n')));
 }
 
 // The text goes to the text area whole: a list of its lines would cost a
 // string for every line of a sheet that may hold millions.
 void SheetView::setWholeText(QString text) {
     zyg::toTextAreaLines(text);
+    setText(text);
+}
+
+void SheetView::setText(const QString& text) {
+    setWrapMode(hasLongLine(text) ? QTextOption::WrapAnywhere
+                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setPlainText(text);
     moveCaretToEnd();
+}
+
+void SheetView::setWrapMode(QTextOption::WrapMode mode) {
+    QTextOption option = document()->defaultTextOption();
+    if (option.wrapMode() != mode) {
+        option.setWrapMode(mode);
+        document()->setDefaultTextOption(option);
+    }
+    setWordWrapMode(mode);
 }

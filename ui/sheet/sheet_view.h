@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextOption>
 
 class SheetView : public QPlainTextEdit {
     Q_OBJECT
@@ -33,4 +34,7 @@ public:
 private:
     bool isEmptySheet() const;
     void moveCaretToEnd();
+    // Replaces the whole sheet by a text whose lines end at LF.
+    void setText(const QString& text);
+    void setWrapMode(QTextOption::WrapMode mode);
 };

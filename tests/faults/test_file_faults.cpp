@@ -1,0 +1,470 @@
+// Faults at saving and loading a sheet, on the real main window: whatever
+// goes wrong, the user is told, a pair saved earlier is left byte for byte as
+// it was, and the calculator works on.
+//
+// Permission bits do not stop root, who runs the tests in CI: a read-only
+// folder is a tmpfs mounted read-only, a full disk a tmpfs of 64 KiB, both
+// mounted by the test itself. Without the right to mount they are skipped.
+#include "form1.h"
+#include "scripted_dialogs.h"
+#include "sheet_view.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+using zyg::BoxKind;
+using FileDialogSettings = decltype(TForm1::OpenDialog1);
+
+// Scripted dialogs that let something happen to the files between the
+// user's choice of a name and the work of the dialog's confirm event.
+class TamperingDialogs : public zyg::ScriptedDialogs {
+public:
+    std::function<void()> beforeConfirm;
+
+    void runFileDialog(FileDialogSettings& settings,
+                       const std::function<void(const QString&)>& onConfirm) override {
+        ScriptedDialogs::runFileDialog(settings, [&](const QString& path) {
+            if (beforeConfirm) {
+                std::exchange(beforeConfirm, {})();
+            }
+            onConfirm(path);
+        });
+    }
+};
+
+std::optional<QByteArray> bytesOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Both files of a pair as they are on disk (nothing for a missing file).
+struct PairBytes {
+    std::optional<QByteArray> sheet;
+    std::optional<QByteArray> state;
+    bool operator==(const PairBytes&) const = default;
+};
+
+PairBytes pairAt(const QString& sheetPath) {
+    return {bytesOf(sheetPath), bytesOf(sheetPath + QStringLiteral("1.zy"))};
+}
+
+bool isRoot() {
+    return ::getuid() == 0;
+}
+
+// A tmpfs of 64 KiB mounted on a folder for the length of a test.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString& folder) : folder_(folder) {
+        QDir().mkpath(folder_);
+        mounted_ =
+            isRoot() && run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                             QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder_});
+    }
+    ~SmallFileSystem() {
+        if (mounted_) {
+            QProcess::execute(QStringLiteral("umount"), {folder_});
+        }
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly() {
+        return run({QStringLiteral("-o"), QStringLiteral("remount,ro"), folder_});
+    }
+
+private:
+    static bool run(const QStringList& arguments) {
+        QProcess mount;
+        mount.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        mount.start(QStringLiteral("mount"), arguments);
+        return mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit &&
+               mount.exitCode() == 0;
+    }
+
+    QString folder_;
+    bool mounted_ = false;
+};
+
+#define REQUIRE_MOUNTED(fileSystem)                                                                \
+    if (!(fileSystem).mounted()) {                                                                 \
+        GTEST_SKIP() << "needs root and the right to mount a tmpfs (mount -t tmpfs)";              \
+    }
+
+class FileFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        ASSERT_TRUE(picture.save(path("image.bmp"), "BMP"));
+        form = std::make_unique<TForm1>(dialogs);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(dialogs.boxes().empty());
+    }
+
+    void TearDown() override {
+        form.reset();
+        QDir::setCurrent(previous);
+    }
+
+    QString path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+    // Clicks the keypad's buttons for these keys: digits, + - * / and =.
+    void click(const char* keys) {
+        for (const char* key = keys; *key != '\0'; ++key) {
+            QTest::mouseClick(button(*key), Qt::LeftButton);
+        }
+    }
+
+    QPushButton* button(char key) const {
+        switch (key) {
+        case '0':
+            return form->Button10;
+        case '+':
+            return form->Button17;
+        case '-':
+            return form->Button18;
+        case '*':
+            return form->Button19;
+        case '/':
+            return form->Button20;
+        case '=':
+            return form->Button16;
+        default:
+            break;
+        }
+        QPushButton* const digits[] = {form->Button1, form->Button2, form->Button3,
+                                       form->Button4, form->Button5, form->Button6,
+                                       form->Button7, form->Button8, form->Button9};
+        return digits[key - '1'];
+    }
+
+    void save(const QString& name) {
+        dialogs.queueFile(name);
+        form->activateMenuItem(form->Sauvegarderfeuilledecalcules1);
+    }
+
+    void load(const QString& name) {
+        dialogs.queueFile(name);
+        form->activateMenuItem(form->Chargerfeuilledecalcules1);
+    }
+
+    // A pair saved without fault, for the faults that follow to leave alone.
+    PairBytes saveEarlierPair(const QString& name) {
+        const std::size_t seen = dialogs.boxes().size();
+        click("12+3=");
+        save(name);
+        EXPECT_EQ(boxesAfter(seen), QStringList());
+        const PairBytes earlier = pairAt(name);
+        EXPECT_TRUE(earlier.sheet && earlier.state) << qPrintable(name);
+        return earlier;
+    }
+
+    // The boxes shown since the first `seen`, as "kind: text".
+    QStringList boxesAfter(std::size_t seen) const {
+        QStringList shown;
+        for (std::size_t i = seen; i < dialogs.boxes().size(); ++i) {
+            const auto& box = dialogs.boxes()[i];
+            shown.append(zyg::ScriptedDialogs::kindName(box.kind) + QStringLiteral(": ") +
+                         box.text);
+        }
+        return shown;
+    }
+
+    QString cannotCreate(const QString& name) const {
+        return QStringLiteral("general: Impossible de créer le fichier \"%1\". ")
+            .arg(QDir::toNativeSeparators(name));
+    }
+
+    // The calculator takes a new calculation from a reset and writes it on
+    // the sheet, with no box.
+    void expectWorkingOn() {
+        const std::size_t seen = dialogs.boxes().size();
+        QTest::mouseClick(form->Button15, Qt::LeftButton);
+        click("7*6=");
+        EXPECT_EQ(form->edit1->text(), QStringLiteral("42"));
+        const QStringList lines = form->Memo1->lines();
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines.mid(lines.size() - 4),
+                  QStringList({QStringLiteral(" 7"), QStringLiteral("* 6"),
+                               QStringLiteral("------------------------------------ "),
+                               QStringLiteral("EGAL   = 42")}));
+        EXPECT_EQ(boxesAfter(seen), QStringList());
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+    TamperingDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(FileFaults, SaveIntoAMissingFolderWritesNothing) {
+    const PairBytes earlier = saveEarlierPair(path("calc.zyg"));
+    click("+4=");
+    const std::size_t seen = dialogs.boxes().size();
+    save(path("nowhere/calc.zyg"));
+
+    const QStringList boxes = boxesAfter(seen);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.front().startsWith(cannotCreate(path("nowhere/calc.zyg"))))
+        << qPrintable(boxes.front());
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+    EXPECT_EQ(pairAt(path("calc.zyg")), earlier);
+    EXPECT_TRUE(form->Button14->isEnabled());
+    expectWorkingOn();
+}
+
+// A name taken by a folder: for the sheet file the save cannot create it, for
+// the state file the system refuses access; the other file of the pair that
+// was there keeps its bytes.
+TEST_F(FileFaults, SaveOntoNamesTakenByFolders) {
+    const PairBytes earlier = saveEarlierPair(path("calc.zyg"));
+    ASSERT_TRUE(QFile::remove(path("calc.zyg1.zy")));
+    ASSERT_TRUE(QDir().mkdir(path("calc.zyg1.zy")));
+    ASSERT_TRUE(QDir().mkdir(path("folder.zyg")));
+    writeBytes(path("folder.zyg1.zy"), *earlier.state);
+    click("+4=");
+
+    std::size_t seen = dialogs.boxes().size();
+    save(path("calc.zyg"));
+    EXPECT_EQ(boxesAfter(seen), QStringList({QStringLiteral("general: Accès au fichier refusé.")}));
+    EXPECT_EQ(bytesOf(path("calc.zyg")), earlier.sheet);
+    EXPECT_TRUE(QFileInfo(path("calc.zyg1.zy")).isDir());
+
+    seen = dialogs.boxes().size();
+    save(path("folder.zyg"));
+    const QStringList boxes = boxesAfter(seen);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.front().startsWith(cannotCreate(path("folder.zyg"))))
+        << qPrintable(boxes.front());
+    EXPECT_TRUE(QFileInfo(path("folder.zyg")).isDir());
+    EXPECT_EQ(bytesOf(path("folder.zyg1.zy")), earlier.state);
+
+    EXPECT_TRUE(form->Button14->isEnabled());
+    expectWorkingOn();
+}
+
+// The folder is there when the name is chosen and gone when the save writes.
+TEST_F(FileFaults, SaveIntoAFolderThatVanishedAfterItWasChosen) {
+    const PairBytes earlier = saveEarlierPair(path("calc.zyg"));
+    ASSERT_TRUE(QDir().mkdir(path("sub")));
+    click("+4=");
+    dialogs.beforeConfirm = [this] { QDir(path("sub")).removeRecursively(); };
+    const std::size_t seen = dialogs.boxes().size();
+    save(path("sub/calc.zyg"));
+
+    const QStringList boxes = boxesAfter(seen);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.front().startsWith(cannotCreate(path("sub/calc.zyg"))))
+        << qPrintable(boxes.front());
+    EXPECT_FALSE(QFileInfo::exists(path("sub")));
+    EXPECT_EQ(pairAt(path("calc.zyg")), earlier);
+    EXPECT_TRUE(form->Button14->isEnabled());
+
+    // The same save, once the folder is back, goes through.
+    ASSERT_TRUE(QDir().mkdir(path("sub")));
+    save(path("sub/calc.zyg"));
+    EXPECT_EQ(boxesAfter(seen).size(), 1);
+    EXPECT_TRUE(pairAt(path("sub/calc.zyg")).sheet.has_value());
+    expectWorkingOn();
+}
+
+TEST_F(FileFaults, SaveIntoAReadOnlyFolder) {
+    SmallFileSystem readOnly(path("readonly"));
+    REQUIRE_MOUNTED(readOnly);
+    const QString name = path("readonly/calc.zyg");
+    const PairBytes earlier = saveEarlierPair(name);
+    ASSERT_TRUE(readOnly.makeReadOnly());
+    click("+4=");
+    const std::size_t seen = dialogs.boxes().size();
+    save(name);
+
+    const QStringList boxes = boxesAfter(seen);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.front().startsWith(cannotCreate(name))) << qPrintable(boxes.front());
+    EXPECT_EQ(pairAt(name), earlier);
+    EXPECT_EQ(QDir(path("readonly")).entryList(QDir::Files),
+              QStringList({QStringLiteral("calc.zyg"), QStringLiteral("calc.zyg1.zy")}));
+    EXPECT_TRUE(form->Button14->isEnabled());
+    expectWorkingOn();
+}
+
+// Fills the file system, then frees `room` bytes.
+void fillLeaving(const QString& filler, qint64 room) {
+    QFile file(filler);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray page(4096, 'x');
+    while (file.write(page) == page.size()) {
+    }
+    file.close();
+    ASSERT_TRUE(file.resize(QFileInfo(filler).size() / 4096 * 4096 - room));
+}
+
+// A full disk stops the sheet file or, with room for the sheet file only,
+// the state file: the save reports the fault, leaves no part-written file
+// behind and the pair that was there as it was.
+TEST_F(FileFaults, SaveOntoAFullFileSystem) {
+    SmallFileSystem small(path("small"));
+    REQUIRE_MOUNTED(small);
+    const QString name = path("small/calc.zyg");
+    const PairBytes earlier = saveEarlierPair(name);
+    click("+4=");
+    fillLeaving(path("small/filler"), 4096); // one page: the sheet file's, not the state file's
+    const QStringList filesBefore = QDir(path("small")).entryList(QDir::Files);
+
+    std::size_t seen = dialogs.boxes().size();
+    save(name);
+    EXPECT_EQ(boxesAfter(seen), QStringList({QStringLiteral("general: Disque plein.")}));
+    EXPECT_EQ(pairAt(name), earlier);
+    EXPECT_EQ(QDir(path("small")).entryList(QDir::Files), filesBefore);
+
+    // A sheet longer than the room left.
+    for (int i = 0; i < 1000; ++i) {
+        form->Memo1->appendLine(QStringLiteral("+ 1"));
+    }
+    seen = dialogs.boxes().size();
+    save(name);
+    const QStringList boxes = boxesAfter(seen);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.front().startsWith(cannotCreate(name))) << qPrintable(boxes.front());
+    EXPECT_EQ(pairAt(name), earlier);
+    EXPECT_EQ(QDir(path("small")).entryList(QDir::Files), filesBefore);
+
+    EXPECT_TRUE(form->Button14->isEnabled());
+    expectWorkingOn();
+}
+
+// Another program removes or rewrites the state file between two saves: the
+// second save writes the whole pair again, and it loads.
+TEST_F(FileFaults, StateFileVanishesOrChangesBetweenSaves) {
+    const QString name = path("calc.zyg");
+    const std::function<void()> tamperings[] = {
+        [&] { QFile::remove(name + QStringLiteral("1.zy")); },
+        [&] { writeBytes(name + QStringLiteral("1.zy"), QByteArray("garbage")); },
+        [&] { writeBytes(name + QStringLiteral("1.zy"), QByteArray(300, '\xFF')); },
+    };
+    for (const auto& tamper : tamperings) {
+        saveEarlierPair(name);
+        tamper();
+        click("*2=");
+        const std::size_t seen = dialogs.boxes().size();
+        save(name);
+        EXPECT_EQ(boxesAfter(seen), QStringList());
+        const PairBytes saved = pairAt(name);
+        ASSERT_TRUE(saved.state.has_value());
+        EXPECT_EQ(saved.state->size(), 112);
+
+        TForm1 other(dialogs);
+        const QString display = form->edit1->text();
+        dialogs.queueFile(name);
+        other.activateMenuItem(other.Chargerfeuilledecalcules1);
+        EXPECT_EQ(boxesAfter(seen), QStringList());
+        EXPECT_EQ(other.Memo1->lines(), form->Memo1->lines());
+        EXPECT_EQ(other.edit1->text(), display);
+    }
+    expectWorkingOn();
+}
+
+struct LoadFault {
+    const char* what;
+    std::function<void(const QString& statePath)> tamper;
+    const char* box;
+};
+
+// Between the choice of the pair and its reading the state file vanishes,
+// is cut short or is damaged: the load is refused with its message, and the
+// sheet, the display and the calculation are as they were.
+TEST_F(FileFaults, StateFileVanishesOrChangesBetweenChoosingAndLoading) {
+    const QString name = path("calc.zyg");
+    saveEarlierPair(name);
+    QByteArray damaged = *bytesOf(name + QStringLiteral("1.zy"));
+    damaged[106] = 7; // active operand 7
+    const LoadFault faults[] = {
+        {"vanished", [](const QString& state) { QFile::remove(state); },
+         "error: IMPOSSIBLE D'OUVRIR CE FICHIER, UN FICHIER EST MANQUANT"},
+        {"cut short", [&](const QString& state) { writeBytes(state, damaged.left(50)); },
+         "general: Lecture au-delà de la fin de fichier."},
+        {"damaged", [&](const QString& state) { writeBytes(state, damaged); },
+         "error: FICHIER ASSOCIE ENDOMMAGE, CHARGEMENT ANNULE"},
+    };
+    for (const LoadFault& fault : faults) {
+        saveEarlierPair(name);
+        click("*5=");
+        const QStringList sheet = form->Memo1->lines();
+        const QString display = form->edit1->text();
+        dialogs.beforeConfirm = [&] { fault.tamper(name + QStringLiteral("1.zy")); };
+        const std::size_t seen = dialogs.boxes().size();
+        load(name);
+        EXPECT_EQ(boxesAfter(seen), QStringList({QString::fromUtf8(fault.box)})) << fault.what;
+        EXPECT_EQ(form->Memo1->lines(), sheet) << fault.what;
+        EXPECT_EQ(form->edit1->text(), display) << fault.what;
+        // The result on the display goes on into the next step.
+        click("+1=");
+        EXPECT_EQ(form->edit1->text(), QString::number(display.toInt() + 1)) << fault.what;
+    }
+    expectWorkingOn();
+}
+
+// Sheet files written elsewhere: every byte value but the line ends, NUL
+// included, and a line of a megabyte. They load, and saved again they are
+// the same bytes.
+TEST_F(FileFaults, UnusualSheetFilesLoadAndSaveBackUnchanged) {
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte != '\r' && byte != '\n') {
+            everyByte.append(static_cast<char>(byte));
+        }
+        if (byte % 64 == 63) {
+            everyByte.append("\r\n");
+        }
+    }
+    everyByte.append(QByteArray(3, '\0') + "\r\n\x80\x81\x8D\x8F\x90\x9D\xFF\r\n");
+    const QByteArray megabyteLine =
+        "-FEUILLE DE CALCUL-\r\n" + QByteArray(1 << 20, '7') + "\r\nEGAL   = 7\r\n";
+    const QByteArray sheets[] = {everyByte, megabyteLine};
+
+    const QByteArray state = *saveEarlierPair(path("model.zyg")).state;
+    for (const QByteArray& sheet : sheets) {
+        writeBytes(path("in.zyg"), sheet);
+        writeBytes(path("in.zyg1.zy"), state);
+        const std::size_t seen = dialogs.boxes().size();
+        load(path("in.zyg"));
+        EXPECT_EQ(form->Memo1->lineCount(), sheet.count("\r\n"));
+        save(path("out.zyg")); // "=" is still the pending operator
+        EXPECT_EQ(boxesAfter(seen), QStringList());
+        EXPECT_TRUE(bytesOf(path("out.zyg")) == sheet) << "sheet of " << sheet.size() << " bytes";
+    }
+    expectWorkingOn();
+}
+
+} // namespace

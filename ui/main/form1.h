@@ -49,6 +49,9 @@ public:
     // own. For a top-level entry's action, only the entry's handler runs.
     void activateMenuItem(QAction* item);
 
+    // The engine, for tests that check its invariants after any action.
+    const zyg::calculette& engine() const { return *calc; }
+
     // The single text of the status bar.
     QString statusText() const;
     void setStatusText(const QString& text);

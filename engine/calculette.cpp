@@ -363,9 +363,13 @@ void calculette::toggleSign() {
         switchOperand(+1);
 }
 
+// A loaded number leaves the cursor past cursorLimit, which a comma typed
+// before the load may have set anywhere inside the blanks after the number;
+// an exponent written there would leave a gap inside the number.
 void calculette::startExponent() {
-    if (cursor < 2 || exponentMode || numberGoesOnAfter(active(), cursor) ||
-        holdsBefore(active(), cursor + 1, "E") || StrToFloat(active().text()) == 0.0)
+    if (cursor < 2 || exponentMode || active().at(cursor) == ' ' ||
+        numberGoesOnAfter(active(), cursor) || holdsBefore(active(), cursor + 1, "E") ||
+        StrToFloat(active().text()) == 0.0)
         return;
     OperandText& t = active();
     exponentMode = true;

@@ -495,7 +495,7 @@ TEST_F(Engine, EditsNearTheEndStayInsideTheText) {
     EXPECT_EQ(calc.operand1.at(25), '-');
 
     calc.exponentMode = false;
-    calc.operand1 = typed(" " + std::string(22, '1'));
+    calc.operand1 = typed(" " + std::string(23, '1')); // the cursor on the last digit
     calc.cursor = 24;
     calc.startExponent();
     EXPECT_EQ(calc.operand1.at(25), 'E');
@@ -565,6 +565,25 @@ TEST_F(Engine, NoSecondExponentAfterCorrectionsIntoAWrittenExponent) {
 
     press(calc, "5"); // the digit goes on with the exponent that is there
     EXPECT_EQ(zyg::StrToFloat(calc.operand1.text()), 131191.4);
+}
+
+// A comma typed with two decimals set cursorLimit to 5; a load then puts the
+// cursor at 6, in the blanks after the loaded number, and "E" must not write
+// the exponent there.
+TEST_F(Engine, NoExponentAfterABlankGap) {
+    press(calc, "4,8");
+    ASSERT_EQ(calc.cursorLimit, 5);
+    OperandRecord record;
+    record.operand1 = typed(" 15");
+    record.operand2 = typed(" 3");
+    record.activeOperand = 2;
+    calc.loadOperands(record);
+    ASSERT_EQ(calc.cursor, 6);
+
+    calc.startExponent();
+    EXPECT_FALSE(calc.exponentMode);
+    EXPECT_EQ(textOf(calc.operand2), padded(" 3"));
+    EXPECT_EQ(calc.displayText(), "3");
 }
 
 TEST_F(Engine, StartExponentOnABadTextRaises) {

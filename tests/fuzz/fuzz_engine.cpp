@@ -2,13 +2,14 @@
 // of the keypad or the keyboard, a menu command or a state-file load, and the
 // key runs the same engine calls, in the same order, as its window handler.
 // After every action the engine's invariants must hold. Errors the engine
-// raises on purpose (CalcError) end the action as the window's general error
-// box does; while nothing has been loaded from a state file, the numbers come
-// from typing alone and every text must convert, so none may be raised.
+// raises on purpose (CalcError) would reach the window's general error box:
+// the numbers come from typing, from results and from state files that the
+// window accepts, so every text must convert and none may be raised.
 #include "calculette.h"
 #include "errors.h"
 #include "fuzz_check.h"
 #include "number_text.h"
+#include "state_record.h"
 
 #include <algorithm>
 #include <array>
@@ -115,7 +116,7 @@ public:
                 if (trace) {
                     std::fprintf(stderr, "raised: %s\n", error.what());
                 }
-                check(loaded_, "typed numbers raised an error", error.what());
+                zyg::fuzz::fail("an error reached the general error box", error.what());
             }
             if (trace) {
                 printState(action);
@@ -394,20 +395,26 @@ private:
         maskWithoutExponent_ = calc.exponentMode;
     }
 
-    // A state record as a damaged or foreign file may hold it: any bytes in
-    // the texts, lengths up to 255, memories that may be infinite or NaN.
+    // A state file as the window loads it: the record is checked as the
+    // window checks it, and one the window refuses changes nothing. The
+    // operand texts are drawn from the characters of numbers, so that many
+    // records are accepted; the memories are any bits when the flags say so.
     void loadState(InputBytes& input) {
+        static constexpr std::string_view numberCharacters = " 0123456789,E+-";
         const std::uint8_t flags = input.next();
-        OperandRecord record;
-        for (OperandText* text : {&record.operand1, &record.operand2}) {
-            text->length = input.next();
+        zyg::StateRecord record;
+        for (OperandText* text : {&record.operands.operand1, &record.operands.operand2}) {
+            text->length = input.next() % 27;
             for (char& ch : text->chars) {
-                ch = static_cast<char>(input.next());
+                ch = numberCharacters[input.next() % numberCharacters.size()];
             }
         }
-        record.activeOperand = (flags & 1) != 0 ? 2 : 1;
+        record.operands.activeOperand = (flags & 1) != 0 ? 2 : 1;
+        record.memoryF = calc.memoryF;
+        record.memoryD = calc.memoryD;
+        record.memoryM = calc.memoryM;
         if ((flags & 2) != 0) {
-            for (double* memory : {&calc.memoryF, &calc.memoryD, &calc.memoryM}) {
+            for (double* memory : {&record.memoryF, &record.memoryD, &record.memoryM}) {
                 std::array<std::uint8_t, sizeof(double)> bytes{};
                 for (auto& byte : bytes) {
                     byte = input.next();
@@ -415,9 +422,11 @@ private:
                 std::memcpy(memory, bytes.data(), sizeof(double));
             }
         }
-        loaded_ = true;
-        calc.chainStart = (flags & 4) != 0;
-        calc.loadOperands(record);
+        record.chainStart = (flags & 4) != 0;
+        if (zyg::checkStateRecord(record) != zyg::RecordFault::Usable) {
+            return;
+        }
+        zyg::restoreState(calc, record);
         refreshDisplay();
     }
 
@@ -480,9 +489,7 @@ private:
         check(calc.operand1.length <= OperandText::capacity, "operand 1 longer than 25");
         check(calc.operand2.length <= OperandText::capacity, "operand 2 longer than 25");
         checkMask();
-        if (!loaded_) {
-            checkTypedTextsConvert();
-        }
+        checkTextsConvert();
     }
 
     void checkMask() {
@@ -502,13 +509,13 @@ private:
         }
     }
 
-    void checkTypedTextsConvert() {
+    void checkTextsConvert() {
         for (int n : {1, 2}) {
             const std::string text(calc.operand(n).text());
             try {
                 zyg::StrToFloat(text);
             } catch (const zyg::EConvertError&) {
-                zyg::fuzz::fail("typed operand does not convert", text);
+                zyg::fuzz::fail("an operand text does not convert", text);
             }
         }
     }
@@ -519,7 +526,6 @@ private:
     calculette calc{&messages_};
     bool memoryRecalled_ = false;
     bool maskWithoutExponent_ = false;
-    bool loaded_ = false;
 };
 
 } // namespace

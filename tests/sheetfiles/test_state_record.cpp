@@ -134,7 +134,20 @@ TEST(StateRecord, ChecksWhatTheCalculatorCanTake) {
         // Mending the comma would clear it, but the display reads operand 1
         // as stored while operand 2 is zero.
         {"-,5x", -1, 2, RecordFault::Operand1},
-        {"-,5", -1, 2, RecordFault::Usable},
+        // Texts that convert, in forms the calculator never gives an operand:
+        // entry going on from them could break them.
+        {"-,5", -1, 2, RecordFault::Operand1},
+        {"        0   ", -1, 2, RecordFault::Operand1},
+        {"12", -1, 2, RecordFault::Operand1},
+        {" 1 2", -1, 2, RecordFault::Operand1},
+        {" +5", -1, 2, RecordFault::Operand1},
+        {" 5E3E", -1, 2, RecordFault::Operand1},
+        // Forms that typing, corrections and results leave.
+        {"-0", -1, 2, RecordFault::Usable},
+        {" 5E+", -1, 2, RecordFault::Usable},
+        {" 1,311914E  ", -1, 2, RecordFault::Usable},
+        {" 4,94065645841247E-324", -1, 2, RecordFault::Usable},
+        {" 0                       ", -1, 2, RecordFault::Usable},
     };
     for (const CheckCase& c : cases) {
         StateRecord record = sample();

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <exception>
+#include <string_view>
 
 namespace zyg {
 
@@ -66,15 +67,53 @@ OperandText getOperand(ConstBytes in, std::size_t offset) {
     return text;
 }
 
-// The engine reads an operand text after mending a comma in it
-// (normaliseOperand), and the display refresh also reads operand 1 as it is
-// stored when operand 2 is zero; a text must read as a finite number both
-// ways. A text that does not convert, or lies beyond the double range, raises.
+bool isDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+// The forms the calculator gives an operand text, typed, written or cleared:
+// the sign slot, a digit, maybe more digits, a comma with digits and an
+// exponent ("E", a sign and digits, the last two possibly still to come),
+// then blanks. Entry goes on from such a text; from another (blanks before
+// the first digit, say) it could make one that no longer converts.
+bool hasOperandForm(std::string_view text) {
+    std::size_t at = 1;
+    const auto skip = [&](auto belongs) {
+        const std::size_t from = at;
+        while (at < text.size() && belongs(text[at])) {
+            ++at;
+        }
+        return at - from;
+    };
+    const auto is = [&](char wanted) { return [wanted](char ch) { return ch == wanted; }; };
+    if (text.empty() || (text[0] != ' ' && text[0] != '-') || skip(isDigit) == 0) {
+        return false;
+    }
+    if (skip(is(',')) == 1) {
+        skip(isDigit);
+    }
+    if (skip(is('E')) == 1) {
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            ++at;
+        }
+        skip(isDigit);
+    }
+    skip(is(' '));
+    return at == text.size();
+}
+
+// An operand text the engine can take: in an operand's form, reading as a
+// finite number as stored (the display reads operand 1 so while operand 2 is
+// zero) and after normaliseOperand mends a comma; a text that does not
+// convert, or lies beyond the double range, raises.
 bool operandReads(const OperandRecord& operands, int n) {
     calculette scratch;
     scratch.operand1 = operands.operand1;
     scratch.operand2 = operands.operand2;
     scratch.operand(n).length = static_cast<std::uint8_t>(textLength(scratch.operand(n)));
+    if (!hasOperandForm(scratch.operand(n).text())) {
+        return false;
+    }
     try {
         return std::isfinite(StrToFloat(scratch.operand(n).text())) &&
                std::isfinite(scratch.operandValue(n));

@@ -58,8 +58,9 @@ std::optional<StateRecord> recordOfStateFile(std::span<const std::uint8_t> bytes
 // Why a record cannot be put into the engine, or Usable.
 enum class RecordFault { Usable, ActiveOperand, Operand1, Operand2, Memory };
 // A record is usable when its active operand is 1 or 2, both operand texts
-// read as finite numbers every way the engine reads them (as stored, and
-// with a comma mended by normaliseOperand), and the memories are
+// have a form the calculator gives them (sign slot, digits, comma, exponent,
+// blanks after) and read as finite numbers every way the engine reads them
+// (as stored, and with a comma mended by normaliseOperand), and the memories are
 // finite numbers (a memory key would put any other into an operand as a text
 // that no conversion reads).
 RecordFault checkStateRecord(const StateRecord& record);

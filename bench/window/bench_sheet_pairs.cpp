@@ -107,13 +107,13 @@ void measureSaving(Figures& figures, const QString& folder, int repeats) {
     const QString name = QStringLiteral("%1/sheet%2.zyg").arg(folder).arg(figures.lines);
     Window window;
     window.typeText("1="); // a result on the display: the window saves only then
-    window.form().Memo1->setLines(sessionLines(figures.lines));
+    window.form().sheet->setLines(sessionLines(figures.lines));
     untilAnswering();
     const QString copy = QStringLiteral("%1/copy.zyg").arg(folder);
     for (int i = 0; i < repeats; ++i) {
         window.dialogs().queueFile(name);
         const Stopwatch saving;
-        window.form().activateMenuItem(window.form().Sauvegarderfeuilledecalcules1);
+        window.form().activateMenuItem(window.form().saveItem);
         untilAnswering();
         figures.save.add(saving);
         requireNoBox(window, "save");
@@ -141,13 +141,13 @@ void measureLoading(Figures& figures, const QString& folder, int repeats) {
         window.activate();
         window.dialogs().queueFile(name);
         const Stopwatch loading;
-        window.form().activateMenuItem(window.form().Chargerfeuilledecalcules1);
+        window.form().activateMenuItem(window.form().loadItem);
         untilAnswering();
         figures.load.add(loading);
         requireNoBox(window, "load");
-        if (window.form().Memo1->lineCount() != figures.lines) {
+        if (window.form().sheet->lineCount() != figures.lines) {
             std::fprintf(stderr, "load: %d lines instead of %ld\n",
-                         window.form().Memo1->lineCount(), figures.lines);
+                         window.form().sheet->lineCount(), figures.lines);
             std::exit(1);
         }
 
@@ -190,7 +190,7 @@ int holdSheet(const char* holder, const QString& sheet) {
         malloc_trim(0);
         const double before = residentMebibytes();
         window.dialogs().queueFile(sheet);
-        window.form().activateMenuItem(window.form().Chargerfeuilledecalcules1);
+        window.form().activateMenuItem(window.form().loadItem);
         untilAnswering();
         printMemory(before);
         return window.boxesShown() == 0 ? 0 : 1;

@@ -115,32 +115,32 @@ TEST_F(AccessibleWindow, NamesAreUniqueSoThatEveryKeyCanBeFoundByName) {
 }
 
 TEST_F(AccessibleWindow, DisplayIsNamedAndReadsOutTheShownNumber) {
-    QAccessibleInterface* display = inTree(Form1->edit1);
+    QAccessibleInterface* display = inTree(Form1->display);
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->text(QAccessible::Name), QStringLiteral("affichage"));
     EXPECT_EQ(value(display), QStringLiteral("0"));
     EXPECT_EQ(textOf(display), QStringLiteral("0"));
 
-    for (QPushButton* key : {Form1->Button1, Form1->Button2, Form1->Button12, Form1->Button5}) {
+    for (QPushButton* key : {Form1->key1, Form1->key2, Form1->commaKey, Form1->key5}) {
         key->click();
     }
-    ASSERT_EQ(Form1->edit1->text(), QStringLiteral("12,5"));
+    ASSERT_EQ(Form1->display->text(), QStringLiteral("12,5"));
     EXPECT_EQ(value(display), QStringLiteral("12,5"));
     EXPECT_EQ(textOf(display), QStringLiteral("12,5"));
     EXPECT_EQ(display->textInterface()->text(1, 3), QStringLiteral("2,"));
 }
 
 TEST_F(AccessibleWindow, SheetIsNamedAndReadsOutItsLines) {
-    QAccessibleInterface* sheet = inTree(Form1->Memo1);
+    QAccessibleInterface* sheet = inTree(Form1->sheet);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->text(QAccessible::Name), QStringLiteral("feuille de calcul"));
     EXPECT_EQ(textOf(sheet), QStringLiteral("-FEUILLE DE CALCUL-"));
 
     for (QPushButton* key :
-         {Form1->Button1, Form1->Button2, Form1->Button17, Form1->Button3, Form1->Button16}) {
+         {Form1->key1, Form1->key2, Form1->plusKey, Form1->key3, Form1->equalsKey}) {
         key->click();
     }
-    const QString shown = Form1->Memo1->toPlainText();
+    const QString shown = Form1->sheet->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("EGAL   = 15"))) << shown.toStdString();
     EXPECT_EQ(textOf(sheet), shown);
     EXPECT_EQ(value(sheet), shown);

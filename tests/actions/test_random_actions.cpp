@@ -5,7 +5,7 @@
 // the general error box (the handlers' wrapper catches what they let
 // through), the engine's invariants must hold and the display must show a
 // number. A failure prints the seed and the last actions.
-#include "calculette.h"
+#include "calculator.h"
 #include "form1.h"
 #include "number_text.h"
 #include "scripted_dialogs.h"
@@ -156,8 +156,8 @@ private:
             closeModalWindow();
             return "close the window in front";
         }
-        if (!Form1->Button1->isVisible() && roll < 30) {
-            Form1->activateMenuItem(Form1->voirdessin1);
+        if (!Form1->key1->isVisible() && roll < 30) {
+            Form1->activateMenuItem(Form1->drawingItem);
             return "menu voirdessin1";
         }
         if (roll < 45) {
@@ -179,18 +179,18 @@ private:
             return chooseMenuItem(random);
         }
         if (roll < 93) {
-            QTest::mouseDClick(Form1->Memo1->viewport(), Qt::LeftButton);
+            QTest::mouseDClick(Form1->sheet->viewport(), Qt::LeftButton);
             return "double click on the sheet";
         }
         if (roll < 96) {
             dialogs.queueFile(QStringLiteral("pair.zyg"));
-            Form1->activateMenuItem(Form1->Sauvegarderfeuilledecalcules1);
+            Form1->activateMenuItem(Form1->saveItem);
             return "save";
         }
         if (roll < 98) {
             dialogs.queueFile(random() % 2 ? QStringLiteral("pair.zyg")
                                            : QStringLiteral("pair.zyg1.zy"));
-            Form1->activateMenuItem(Form1->Chargerfeuilledecalcules1);
+            Form1->activateMenuItem(Form1->loadItem);
             return "load";
         }
         closeModalWindow();
@@ -252,12 +252,12 @@ private:
         }
         boxesChecked = dialogs.boxes().size();
 
-        const zyg::calculette& calc = Form1->engine();
+        const zyg::EngineState calc = Form1->calculator().state();
         EXPECT_TRUE(calc.activeOperand == 1 || calc.activeOperand == 2) << where;
         EXPECT_LE(calc.cursorLimit, zyg::OperandText::capacity) << where;
         EXPECT_LE(calc.operand1.length, zyg::OperandText::capacity) << where;
         EXPECT_LE(calc.operand2.length, zyg::OperandText::capacity) << where;
-        const std::string mask = calc.getMask();
+        const std::string mask(calc.displayMask.text());
         const bool exponentMask = mask.ends_with(exponentSuffix);
         const std::string plain = exponentMask ? mask.substr(0, mask.size() - 4) : mask;
         EXPECT_TRUE(plain == "#0" || plain == "#0.#" || plain == "#0.##" || plain == "#0.###" ||
@@ -266,7 +266,7 @@ private:
             << where;
         EXPECT_TRUE(!exponentMask || calc.exponentMode) << mask << "\n" << where;
 
-        const QString display = Form1->edit1->text();
+        const QString display = Form1->display->text();
         try {
             zyg::StrToFloat(display.toStdString());
         } catch (const std::exception&) {

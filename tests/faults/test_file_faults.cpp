@@ -28,7 +28,7 @@
 namespace {
 
 using zyg::BoxKind;
-using FileDialogSettings = decltype(TForm1::OpenDialog1);
+using FileDialogSettings = decltype(TForm1::openDialog);
 
 // Scripted dialogs that let something happen to the files between the
 // user's choice of a name and the work of the dialog's confirm event.
@@ -149,34 +149,34 @@ protected:
     QPushButton* button(char key) const {
         switch (key) {
         case '0':
-            return form->Button10;
+            return form->key0;
         case '+':
-            return form->Button17;
+            return form->plusKey;
         case '-':
-            return form->Button18;
+            return form->minusKey;
         case '*':
-            return form->Button19;
+            return form->timesKey;
         case '/':
-            return form->Button20;
+            return form->divideKey;
         case '=':
-            return form->Button16;
+            return form->equalsKey;
         default:
             break;
         }
-        QPushButton* const digits[] = {form->Button1, form->Button2, form->Button3,
-                                       form->Button4, form->Button5, form->Button6,
-                                       form->Button7, form->Button8, form->Button9};
+        QPushButton* const digits[] = {form->key1, form->key2, form->key3,
+                                       form->key4, form->key5, form->key6,
+                                       form->key7, form->key8, form->key9};
         return digits[key - '1'];
     }
 
     void save(const QString& name) {
         dialogs.queueFile(name);
-        form->activateMenuItem(form->Sauvegarderfeuilledecalcules1);
+        form->activateMenuItem(form->saveItem);
     }
 
     void load(const QString& name) {
         dialogs.queueFile(name);
-        form->activateMenuItem(form->Chargerfeuilledecalcules1);
+        form->activateMenuItem(form->loadItem);
     }
 
     // A pair saved without fault, for the faults that follow to leave alone.
@@ -210,10 +210,10 @@ protected:
     // the sheet, with no box.
     void expectWorkingOn() {
         const std::size_t seen = dialogs.boxes().size();
-        QTest::mouseClick(form->Button15, Qt::LeftButton);
+        QTest::mouseClick(form->resetKey, Qt::LeftButton);
         click("7*6=");
-        EXPECT_EQ(form->edit1->text(), QStringLiteral("42"));
-        const QStringList lines = form->Memo1->lines();
+        EXPECT_EQ(form->display->text(), QStringLiteral("42"));
+        const QStringList lines = form->sheet->lines();
         ASSERT_GE(lines.size(), 4);
         EXPECT_EQ(lines.mid(lines.size() - 4),
                   QStringList({QStringLiteral(" 7"), QStringLiteral("* 6"),
@@ -240,7 +240,7 @@ TEST_F(FileFaults, SaveIntoAMissingFolderWritesNothing) {
         << qPrintable(boxes.front());
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
     EXPECT_EQ(pairAt(path("calc.zyg")), earlier);
-    EXPECT_TRUE(form->Button14->isEnabled());
+    EXPECT_TRUE(form->clearKey->isEnabled());
     expectWorkingOn();
 }
 
@@ -270,7 +270,7 @@ TEST_F(FileFaults, SaveOntoNamesTakenByFolders) {
     EXPECT_TRUE(QFileInfo(path("folder.zyg")).isDir());
     EXPECT_EQ(bytesOf(path("folder.zyg1.zy")), earlier.state);
 
-    EXPECT_TRUE(form->Button14->isEnabled());
+    EXPECT_TRUE(form->clearKey->isEnabled());
     expectWorkingOn();
 }
 
@@ -289,7 +289,7 @@ TEST_F(FileFaults, SaveIntoAFolderThatVanishedAfterItWasChosen) {
         << qPrintable(boxes.front());
     EXPECT_FALSE(QFileInfo::exists(path("sub")));
     EXPECT_EQ(pairAt(path("calc.zyg")), earlier);
-    EXPECT_TRUE(form->Button14->isEnabled());
+    EXPECT_TRUE(form->clearKey->isEnabled());
 
     // The same save, once the folder is back, goes through.
     ASSERT_TRUE(QDir().mkdir(path("sub")));
@@ -315,7 +315,7 @@ TEST_F(FileFaults, SaveIntoAReadOnlyFolder) {
     EXPECT_EQ(pairAt(name), earlier);
     EXPECT_EQ(QDir(path("readonly")).entryList(QDir::Files),
               QStringList({QStringLiteral("calc.zyg"), QStringLiteral("calc.zyg1.zy")}));
-    EXPECT_TRUE(form->Button14->isEnabled());
+    EXPECT_TRUE(form->clearKey->isEnabled());
     expectWorkingOn();
 }
 
@@ -350,7 +350,7 @@ TEST_F(FileFaults, SaveOntoAFullFileSystem) {
 
     // A sheet longer than the room left.
     for (int i = 0; i < 1000; ++i) {
-        form->Memo1->appendLine(QStringLiteral("+ 1"));
+        form->sheet->appendLine(QStringLiteral("+ 1"));
     }
     seen = dialogs.boxes().size();
     save(name);
@@ -360,7 +360,7 @@ TEST_F(FileFaults, SaveOntoAFullFileSystem) {
     EXPECT_EQ(pairAt(name), earlier);
     EXPECT_EQ(QDir(path("small")).entryList(QDir::Files), filesBefore);
 
-    EXPECT_TRUE(form->Button14->isEnabled());
+    EXPECT_TRUE(form->clearKey->isEnabled());
     expectWorkingOn();
 }
 
@@ -385,12 +385,12 @@ TEST_F(FileFaults, StateFileVanishesOrChangesBetweenSaves) {
         EXPECT_EQ(saved.state->size(), 112);
 
         TForm1 other(dialogs);
-        const QString display = form->edit1->text();
+        const QString display = form->display->text();
         dialogs.queueFile(name);
-        other.activateMenuItem(other.Chargerfeuilledecalcules1);
+        other.activateMenuItem(other.loadItem);
         EXPECT_EQ(boxesAfter(seen), QStringList());
-        EXPECT_EQ(other.Memo1->lines(), form->Memo1->lines());
-        EXPECT_EQ(other.edit1->text(), display);
+        EXPECT_EQ(other.sheet->lines(), form->sheet->lines());
+        EXPECT_EQ(other.display->text(), display);
     }
     expectWorkingOn();
 }
@@ -420,17 +420,17 @@ TEST_F(FileFaults, StateFileVanishesOrChangesBetweenChoosingAndLoading) {
     for (const LoadFault& fault : faults) {
         saveEarlierPair(name);
         click("*5=");
-        const QStringList sheet = form->Memo1->lines();
-        const QString display = form->edit1->text();
+        const QStringList sheet = form->sheet->lines();
+        const QString display = form->display->text();
         dialogs.beforeConfirm = [&] { fault.tamper(name + QStringLiteral("1.zy")); };
         const std::size_t seen = dialogs.boxes().size();
         load(name);
         EXPECT_EQ(boxesAfter(seen), QStringList({QString::fromUtf8(fault.box)})) << fault.what;
-        EXPECT_EQ(form->Memo1->lines(), sheet) << fault.what;
-        EXPECT_EQ(form->edit1->text(), display) << fault.what;
+        EXPECT_EQ(form->sheet->lines(), sheet) << fault.what;
+        EXPECT_EQ(form->display->text(), display) << fault.what;
         // The result on the display goes on into the next step.
         click("+1=");
-        EXPECT_EQ(form->edit1->text(), QString::number(display.toInt() + 1)) << fault.what;
+        EXPECT_EQ(form->display->text(), QString::number(display.toInt() + 1)) << fault.what;
     }
     expectWorkingOn();
 }
@@ -459,7 +459,7 @@ TEST_F(FileFaults, UnusualSheetFilesLoadAndSaveBackUnchanged) {
         writeBytes(path("in.zyg1.zy"), state);
         const std::size_t seen = dialogs.boxes().size();
         load(path("in.zyg"));
-        EXPECT_EQ(form->Memo1->lineCount(), sheet.count("\r\n"));
+        EXPECT_EQ(form->sheet->lineCount(), sheet.count("\r\n"));
         save(path("out.zyg")); // "=" is still the pending operator
         EXPECT_EQ(boxesAfter(seen), QStringList());
         EXPECT_TRUE(bytesOf(path("out.zyg")) == sheet) << "sheet of " << sheet.size() << " bytes";

@@ -1,14 +1,17 @@
-// The engine driven as the main window drives it: each input byte picks a key
-// of the keypad or the keyboard, a menu command or a state-file load, and the
-// key runs the same engine calls, in the same order, as its window handler.
-// After every action the engine's invariants must hold. Errors the engine
-// raises on purpose (CalcError) would reach the window's general error box:
-// the numbers come from typing, from results and from state files that the
-// window accepts, so every text must convert and none may be raised.
-#include "calculette.h"
+// The calculator core driven as the window drives it: each input byte picks a
+// key of the keypad, a typed character, an editing key, a menu command, a save
+// or a state-file load. After every action the calculator's invariants must
+// hold, and what it told the window must make sense: displays that read as
+// numbers, sheet lines of the forms it writes, boxes among the known ones.
+// Errors the engine raises on purpose (CalcError) would reach the window's
+// general error box: the numbers come from typing, from results and from state
+// files that the window accepts, so every text must convert and none may be
+// raised.
+#include "calculator.h"
 #include "errors.h"
 #include "fuzz_check.h"
 #include "number_text.h"
+#include "sheet_lines.h"
 #include "state_record.h"
 
 #include <algorithm>
@@ -22,12 +25,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-using zyg::calculette;
-using zyg::OperandRecord;
+using zyg::Calculator;
+using zyg::EngineState;
+using zyg::Key;
+using zyg::NoticeKind;
 using zyg::OperandText;
+using zyg::StateRecord;
 using zyg::fuzz::check;
 
 class InputBytes {
@@ -43,71 +50,138 @@ private:
     std::size_t at_ = 0;
 };
 
-// The engine's messages must be among those it is known to show.
-class KnownMessages : public zyg::CalcMessages {
+// ZYG_FUZZ_TRACE=1 prints every action, what the window is told and the
+// calculator after it, to follow a crash file through the replay program.
+const bool trace = std::getenv("ZYG_FUZZ_TRACE") != nullptr;
+
+constexpr std::string_view unsavedResult = "Impossible de sauvegarder resultat non affich\xE9...";
+
+bool isKnownMessage(std::string_view text) {
+    static constexpr std::string_view known[] = {
+        "NOMBRE TROP GRAND", "division par zero impossible!", "DEPACEMENT DE CAPACITE!!",
+        "OPERATION NON VALIDE!!", "DEPASSEMENT DE CAPACITE!!"};
+    return std::find(std::begin(known), std::end(known), text) != std::end(known);
+}
+
+bool isKnownInformation(std::string_view text) {
+    static constexpr std::string_view known[] = {
+        "FIN DE PRISE EN COMPTE\rDU NOMBRE",
+        "Vous devez reduire \rle nombre de chiffres\rpour prendre en compte 'E'", unsavedResult};
+    return std::find(std::begin(known), std::end(known), text) != std::end(known);
+}
+
+// A number as the sheet writes it: a masked value, cut to 25 characters.
+bool isSheetNumber(std::string_view text) {
+    return !text.empty() && text.size() <= OperandText::capacity &&
+           text.find_first_not_of("0123456789,E+-") == std::string_view::npos;
+}
+
+// Every line the calculator writes: the fixed lines of its blocks, or a
+// prefix followed by a number.
+bool isSheetLine(std::string_view line) {
+    namespace sheet = zyg::sheet;
+    static const std::string fixed[] = {"",
+                                        sheet::bannerRule,
+                                        sheet::resetBanner,
+                                        sheet::errorBanner,
+                                        sheet::separatorLine,
+                                        sheet::zeroResultLine};
+    if (std::find(std::begin(fixed), std::end(fixed), line) != std::end(fixed)) {
+        return true;
+    }
+    static const std::string prefixes[] = {sheet::resultPrefix,
+                                           " ",
+                                           "+ ",
+                                           "- ",
+                                           "* ",
+                                           "/ ",
+                                           sheet::functionPrefix(1),
+                                           sheet::functionPrefix(2),
+                                           sheet::functionPrefix(3),
+                                           sheet::functionPrefix(4)};
+    return std::any_of(std::begin(prefixes), std::end(prefixes), [&](const std::string& prefix) {
+        return line.starts_with(prefix) && isSheetNumber(line.substr(prefix.size()));
+    });
+}
+
+// The window's side of the core: every event is checked as it arrives.
+class CheckedWindow : public zyg::CalculatorEvents {
 public:
-    void message(const std::string& text) override {
-        static constexpr std::string_view known[] = {
-            "NOMBRE TROP GRAND", "division par zero impossible!", "DEPACEMENT DE CAPACITE!!",
-            "OPERATION NON VALIDE!!", "DEPASSEMENT DE CAPACITE!!"};
-        check(std::find(std::begin(known), std::end(known), text) != std::end(known),
-              "unknown message", text);
+    void watch(const Calculator& calc) { calc_ = &calc; }
+    // The events of the last action, one a line, when tracing.
+    std::string takeTrace() { return std::exchange(trace_, {}); }
+    bool clearKeyEnabled() const { return clearKeyEnabled_; }
+
+    void displayChanged(const std::string& text) override {
+        traceEvent("display", text);
+        check(text.size() <= OperandText::capacity, "display text too long", text);
+        try {
+            zyg::StrToFloat(text);
+        } catch (const zyg::EConvertError&) {
+            zyg::fuzz::fail("display text is not a number", text);
+        }
     }
-    void information(const std::string& text) override {
-        check(text == "FIN DE PRISE EN COMPTE\rDU NOMBRE", "unknown information", text);
+
+    void sheetLineAppended(const std::string& line) override {
+        traceEvent("sheet", line);
+        check(isSheetLine(line), "a sheet line of no known form", line);
     }
+
+    // Only the refusal of a save is shown with the information boxes off.
+    void noticeShown(NoticeKind kind, const std::string& text) override {
+        traceEvent("box", text);
+        if (kind == NoticeKind::Message) {
+            check(isKnownMessage(text), "unknown message", text);
+        } else {
+            check(isKnownInformation(text), "unknown information", text);
+        }
+        check(text == unsavedResult || calc_->state().messagesOn,
+              "a box while information boxes are off", text);
+    }
+
+    void clearKeyEnabledChanged(bool enabled) override {
+        check(enabled != clearKeyEnabled_, "the C key told of a change that is none");
+        clearKeyEnabled_ = enabled;
+    }
+
+private:
+    void traceEvent(const char* what, std::string_view text) {
+        if (trace) {
+            trace_ += std::string("    ") + what + " \"" + std::string(text) + "\"\n";
+        }
+    }
+
+    const Calculator* calc_ = nullptr;
+    bool clearKeyEnabled_ = true;
+    std::string trace_;
 };
 
+constexpr int keyCount = static_cast<int>(Key::MemoryM) + 1;
+
+// One byte an action; the keypad keys come first, one value each.
 enum Action : std::uint8_t {
-    Digit0, // Digit0 + d for the digit button d
-    Comma = Digit0 + 10,
-    Sign,
-    Exponent,
-    Correction,
-    Zero,
-    Equals,
-    Plus,
-    Minus,
-    Times,
-    Divide,
-    Euro,
-    Franc,
-    SquareRoot,
-    Square,
-    Pi,
-    Store,
-    MemoryF,
-    MemoryD,
-    MemoryM,
-    Decimals0, // Decimals0 + n for the menu item "n"
-    MessagesToggle = Decimals0 + 5,
-    KeyboardEntry,    // next byte: a digit, "," or "."
-    KeyboardOperator, // next byte: "=", "+", "-", "*" or "/"
+    FirstKey,
+    TypedCharacter = FirstKey + keyCount, // next byte: the character
     DeleteKey,
+    InsertKey,
+    EndKey,
+    Decimals0, // Decimals0 + n for the menu item "n"
+    InformationBoxes = Decimals0 + 5,
+    Save,      // next byte: whether the files were written
     LoadState, // next bytes: the state record
     ActionCount
 };
 
-constexpr char operatorKeys[] = {'=', '+', '-', '*', '/'};
+// The characters the keyboard may send: the calculator's own, and a few it ignores.
+constexpr std::string_view typable = "0123456789,.+-*/= Ee\r";
 constexpr std::string_view masks[] = {"#0", "#0.#", "#0.##", "#0.###", "#0.####"};
 constexpr std::string_view exponentSuffix = "E+00";
 
-// The main window's handlers, reduced to their engine calls and the window
-// fields that steer them; the sheet lines themselves are left out, but
-// writeSheet's effects on the engine and its formatting are kept.
-class WindowModel {
+class Session {
 public:
-    WindowModel() {
-        calc.initialise();
-        calc.chainStart = true;
-        calc.tapeValue1 = 0;
-        calc.tapeValue2 = 0;
-    }
+    Session() { window_.watch(calc_); }
 
     void play(InputBytes& input) {
-        // ZYG_FUZZ_TRACE=1 prints every action and the engine after it, to
-        // follow a crash file through the replay program.
-        static const bool trace = std::getenv("ZYG_FUZZ_TRACE") != nullptr;
         while (!input.empty()) {
             const auto action = static_cast<Action>(input.next() % ActionCount);
             try {
@@ -127,66 +201,35 @@ public:
 
 private:
     void run(Action action, InputBytes& input) {
-        if (action < Comma) {
-            ajouter(static_cast<char>('0' + (action - Digit0)));
+        if (action < TypedCharacter) {
+            calc_.pressKey(static_cast<Key>(action - FirstKey));
             return;
         }
-        if (action >= Decimals0 && action < MessagesToggle) {
-            setDecimals(action - Decimals0);
+        if (action >= Decimals0 && action < InformationBoxes) {
+            calc_.chooseDecimals(action - Decimals0);
+            // The new mask goes without "E+00" until exponent entry ends.
+            maskWithoutExponent_ = calc_.state().exponentMode;
             return;
         }
         switch (action) {
-        case Comma:
-            ajouter(',');
-            break;
-        case Sign:
-            signe();
-            break;
-        case Exponent:
-            exposant();
-            break;
-        case Correction:
-            canceled();
-            break;
-        case Zero:
-            zeroKey();
-            break;
-        case Equals:
-        case Plus:
-        case Minus:
-        case Times:
-        case Divide:
-            operatorKey(operatorKeys[action - Equals], true);
-            break;
-        case Euro:
-        case Franc:
-        case SquareRoot:
-        case Square:
-        case Pi:
-            fonction(action - Euro + 1);
-            break;
-        case Store:
-            calc.storeArmed = !calc.storeArmed;
-            break;
-        case MemoryF:
-        case MemoryD:
-        case MemoryM:
-            stokage(action);
-            break;
-        case MessagesToggle:
-            calc.messagesOn = !calc.messagesOn;
-            break;
-        case KeyboardEntry:
-            keyboardEntry(input.next());
-            break;
-        case KeyboardOperator:
-            operatorKey(operatorKeys[input.next() % 5], false);
+        case TypedCharacter:
+            typed_ = typable[input.next() % typable.size()];
+            calc_.typeCharacter(typed_);
             break;
         case DeleteKey:
-            if (!memoryRecalled_) {
-                calc.deleteLast();
-                refreshDisplay();
-            }
+            calc_.pressEditKey(zyg::EditKey::Delete);
+            break;
+        case InsertKey:
+            calc_.pressEditKey(zyg::EditKey::Insert);
+            break;
+        case EndKey:
+            calc_.pressEditKey(zyg::EditKey::End);
+            break;
+        case InformationBoxes:
+            calc_.toggleInformationBoxes();
+            break;
+        case Save:
+            save(input);
             break;
         case LoadState:
             loadState(input);
@@ -196,213 +239,38 @@ private:
         }
     }
 
-    // --- Entry keys ---
-
-    void refreshDisplay() {
-        const std::optional<std::string> text = calc.displayText();
-        if (!text) {
+    // A record the calculator saves must be one its load takes back.
+    void save(InputBytes& input) {
+        const std::optional<StateRecord> record = calc_.recordToSave();
+        if (!record) {
             return;
         }
-        check(text->size() <= OperandText::capacity, "display text too long", *text);
-        try {
-            zyg::StrToFloat(*text);
-        } catch (const zyg::EConvertError&) {
-            zyg::fuzz::fail("display text is not a number", *text);
+        check(zyg::checkStateRecord(*record) == zyg::RecordFault::Usable,
+              "a saved record that a load refuses");
+        saved_ = record;
+        if ((input.next() & 1) != 0) {
+            calc_.saved();
         }
     }
 
-    void resetAfterError() {
-        calc.reset(1);
-        refreshDisplay();
-    }
-
-    void endErrorState() {
-        if (calc.opState == 'F') {
-            resetAfterError();
-            calc.opState = ' ';
-            refreshDisplay();
-        }
-    }
-
-    void enterCharacter(char ch) {
-        calc.storeArmed = false;
-        memoryRecalled_ = false;
-        calc.moveCursor(1);
-        calc.putChar(ch);
-        refreshDisplay();
-    }
-
-    void ajouter(char ch) {
-        if (!calc.functionResultShown) {
-            enterCharacter(ch);
-        }
-        endErrorState();
-    }
-
-    // The keyboard enters digits even over a function result; "." is the comma.
-    void keyboardEntry(std::uint8_t pick) {
-        const char ch = pick % 12 < 10 ? static_cast<char>('0' + pick % 12) : ',';
-        enterCharacter(ch);
-        endErrorState();
-    }
-
-    void signe() {
-        calc.toggleSign();
-        refreshDisplay();
-    }
-
-    void exposant() {
-        if (calc.getPosition(2) + 4 < digitLimit) {
-            calc.startExponent();
-            calc.displayText();
-        }
-    }
-
-    void canceled() {
-        if (!memoryRecalled_ && !calc.functionResultShown) {
-            calc.deleteLast();
-            refreshDisplay();
-        }
-    }
-
-    void zeroKey() {
-        calc.functionResultShown = false;
-        calc.reset(1);
-        refreshDisplay();
-    }
-
-    // --- Operator and equals keys; the keyboard's leave functionResultShown ---
-
-    void operatorKey(char op, bool button) {
-        calc.storeArmed = false;
-        if (button) {
-            calc.functionResultShown = false;
-        }
-        calc.setPosition(2, 1);
-        const bool secondOperandTyped = calc.getPosition(1) == 2 && calc.operandValue(2) != 0.0;
-        if (secondOperandTyped || (calc.getOperator() == '=' && !calc.chainStart)) {
-            applyPendingOperation();
-        }
-        refreshDisplay();
-        if (calc.opState == 'F') {
-            resetAfterError();
-            calc.opState = ' ';
-            return;
-        }
-        calc.setOperator(op);
-        if (calc.getOperator() == '=' && !calc.chainStart) {
-            writeSheet('=', 0);
-        }
-        if (calc.getPosition(1) == 1 && calc.operandValue(1) != 0.0) {
-            calc.switchOperand(1);
-        }
-    }
-
-    void applyPendingOperation() {
-        if (calc.chainStart) {
-            calc.tapeValue1 = calc.operandValue(1);
-        }
-        calc.tapeValue2 = calc.operandValue(2);
-        calc.opState = calc.getOperator();
-        calc.compute();
-        if (calc.operandValue(1) != 0.0) {
-            writeSheet(' ', 0);
-        }
-        if (!calc.chainStart) {
-            calc.tapeValue1 = calc.operandValue(1);
-        }
-        if (calc.opState != '=' && calc.opState != 'F') {
-            writeSheet(calc.opState, 0);
-        }
-        if (calc.opState == 'F') {
-            return;
-        }
-        if (calc.operandValue(1) == 0.0 && !calc.chainStart) {
-            calc.reset(1);
-        }
-        calc.setPosition(1, 1);
-        calc.setPosition(2, 1);
-    }
-
-    // The sheet writer's reads and writes of engine fields, and the texts it
-    // would format.
-    void writeSheet(char opChar, int functionCode) {
-        sheetText(calc.tapeValue1);
-        sheetText(calc.tapeValue2);
-        calc.chainStart = false;
-        if (opChar == '=') {
-            sheetText(calc.operandValue(1));
-        } else if (opChar == ' ') {
-            calc.tapeValue1 = calc.operandValue(calc.getPosition(1));
-            if (functionCode >= 1 && functionCode <= 4) {
-                sheetText(calc.tapeValue1);
-            }
-        }
-    }
-
-    void sheetText(double x) {
-        const std::string text = zyg::FormatFloat(calc.getMask(), x);
-        check(!text.empty(), "empty sheet number");
-    }
-
-    // --- Function and memory keys ---
-
-    void fonction(int code) {
-        calc.applyFunction(code);
-        if (calc.opState != 'F') {
-            writeSheet(' ', code);
-        }
-        refreshDisplay();
-        if (calc.getPosition(1) == 1 && calc.opState != 'F') {
-            calc.switchOperand(1);
-        }
-        if (calc.opState == 'F') {
-            calc.opState = ' ';
-            resetAfterError();
-        }
-    }
-
-    void stokage(Action key) {
-        double& memory = key == MemoryF   ? calc.memoryF
-                         : key == MemoryD ? calc.memoryD
-                                          : calc.memoryM;
-        double v = calc.operandValue(calc.getPosition(1));
-        if (v == 0.0 && calc.getPosition(1) == 2) {
-            v = calc.operandValue(1);
-        }
-        if (calc.storeArmed && v != 0.0) {
-            memory = v;
-            calc.setPosition(2, 25);
-        }
-        const bool recall =
-            calc.getPosition(1) == 2 || (calc.operandValue(1) == 0.0 && !calc.storeArmed);
-        if (recall) {
-            calc.setOperandValue(calc.getPosition(1), memory);
-            calc.setPosition(2, 23);
-            refreshDisplay();
-            memoryRecalled_ = true;
-        }
-        calc.storeArmed = false;
-        // The status text shown over the key.
-        check(!zyg::FormatFloat("#0.0########", memory).empty(), "empty memory hint");
-    }
-
-    // --- Menus and the state file ---
-
-    void setDecimals(int option) {
-        calc.setDecimals(option);
-        // The new mask goes without "E+00" until exponent entry ends.
-        maskWithoutExponent_ = calc.exponentMode;
-    }
-
-    // A state file as the window loads it: the record is checked as the
-    // window checks it, and one the window refuses changes nothing. The
-    // operand texts are drawn from the characters of numbers, so that many
-    // records are accepted; the memories are any bits when the flags say so.
+    // A state file as the window loads it: the pair saved last, or a record
+    // drawn from the input, checked as the window checks it; one the window
+    // refuses changes nothing. The operand texts are drawn from the
+    // characters of numbers, so that many records are accepted; the memories
+    // are any bits when the flags say so.
     void loadState(InputBytes& input) {
-        static constexpr std::string_view numberCharacters = " 0123456789,E+-";
         const std::uint8_t flags = input.next();
-        zyg::StateRecord record;
+        StateRecord record = (flags & 8) != 0 && saved_ ? *saved_ : drawnRecord(flags, input);
+        if (zyg::checkStateRecord(record) != zyg::RecordFault::Usable) {
+            return;
+        }
+        calc_.load(record);
+    }
+
+    StateRecord drawnRecord(std::uint8_t flags, InputBytes& input) const {
+        static constexpr std::string_view numberCharacters = " 0123456789,E+-";
+        const EngineState state = calc_.state();
+        StateRecord record;
         for (OperandText* text : {&record.operands.operand1, &record.operands.operand2}) {
             text->length = input.next() % 27;
             for (char& ch : text->chars) {
@@ -410,9 +278,9 @@ private:
             }
         }
         record.operands.activeOperand = (flags & 1) != 0 ? 2 : 1;
-        record.memoryF = calc.memoryF;
-        record.memoryD = calc.memoryD;
-        record.memoryM = calc.memoryM;
+        record.memoryF = state.memoryF;
+        record.memoryD = state.memoryD;
+        record.memoryM = state.memoryM;
         if ((flags & 2) != 0) {
             for (double* memory : {&record.memoryF, &record.memoryD, &record.memoryM}) {
                 std::array<std::uint8_t, sizeof(double)> bytes{};
@@ -423,95 +291,73 @@ private:
             }
         }
         record.chainStart = (flags & 4) != 0;
-        if (zyg::checkStateRecord(record) != zyg::RecordFault::Usable) {
-            return;
-        }
-        zyg::restoreState(calc, record);
-        refreshDisplay();
+        return record;
     }
 
-    void printState(Action action) const {
-        static constexpr const char* names[] = {"0",
-                                                "1",
-                                                "2",
-                                                "3",
-                                                "4",
-                                                "5",
-                                                "6",
-                                                "7",
-                                                "8",
-                                                "9",
-                                                ",",
-                                                "-/+",
-                                                "E",
-                                                "C",
-                                                "zero",
-                                                "=",
-                                                "+",
-                                                "-",
-                                                "*",
-                                                "/",
-                                                "Euro",
-                                                "Franc",
-                                                "rc",
-                                                "x2",
-                                                "pi",
-                                                "STO",
-                                                "F",
-                                                "D",
-                                                "M",
-                                                "decimals 0",
-                                                "decimals 1",
-                                                "decimals 2",
-                                                "decimals 3",
-                                                "decimals 4",
-                                                "messages",
-                                                "keyboard digit",
-                                                "keyboard operator",
-                                                "Delete",
-                                                "load"};
-        static_assert(std::size(names) == ActionCount);
-        const std::string op1(calc.operand1.text());
-        const std::string op2(calc.operand2.text());
+    void printState(Action action) {
+        static constexpr const char* keyNames[] = {
+            "0",    "1",     "2",  "3",  "4",    "5",   "6", "7", "8", "9",
+            ",",    "-/+",   "E",  "C",  "zero", "=",   "+", "-", "*", "/",
+            "Euro", "Franc", "rc", "x2", "pi",   "STO", "F", "D", "M"};
+        static_assert(std::size(keyNames) == keyCount);
+        static constexpr const char* otherNames[] = {
+            "typed",      "Delete",     "Insert",     "End",   "decimals 0", "decimals 1",
+            "decimals 2", "decimals 3", "decimals 4", "boxes", "save",       "load"};
+        static_assert(std::size(otherNames) == ActionCount - TypedCharacter);
+        std::string name =
+            action < TypedCharacter ? keyNames[action] : otherNames[action - TypedCharacter];
+        if (action == TypedCharacter) {
+            name += typed_ == '\r' ? std::string(" CR") : std::string(" '") + typed_ + '\'';
+        }
+        const EngineState state = calc_.state();
+        const std::string op1(state.operand1.text());
+        const std::string op2(state.operand2.text());
+        const std::string mask(state.displayMask.text());
         std::fprintf(stderr,
-                     "%-17s op1 \"%s\" op2 \"%s\" active %d cursor %d limit %d comma %d "
-                     "exponent %d mask %s pending '%c' function %d\n",
-                     names[action], op1.c_str(), op2.c_str(), calc.activeOperand, calc.cursor,
-                     calc.cursorLimit, calc.commaEntered, calc.exponentMode, calc.getMask().c_str(),
-                     calc.pendingOperator, calc.functionResultShown);
+                     "%-12s op1 \"%s\" op2 \"%s\" active %d cursor %d limit %d comma %d "
+                     "exponent %d mask %s pending '%c' function %d recalled %d C %d\n",
+                     name.c_str(), op1.c_str(), op2.c_str(), state.activeOperand, state.cursor,
+                     state.cursorLimit, state.commaEntered, state.exponentMode, mask.c_str(),
+                     state.pendingOperator, state.functionResultShown, calc_.memoryRecalled(),
+                     calc_.clearKeyEnabled());
+        std::fputs(window_.takeTrace().c_str(), stderr);
     }
 
     // --- Invariants ---
 
     void checkInvariants() {
-        check(calc.activeOperand == 1 || calc.activeOperand == 2, "active operand not 1 or 2");
-        check(calc.cursorLimit <= OperandText::capacity, "cursorLimit above 25");
-        check(calc.operand1.length <= OperandText::capacity, "operand 1 longer than 25");
-        check(calc.operand2.length <= OperandText::capacity, "operand 2 longer than 25");
-        checkMask();
-        checkTextsConvert();
+        const EngineState state = calc_.state();
+        check(state.activeOperand == 1 || state.activeOperand == 2, "active operand not 1 or 2");
+        check(state.cursorLimit <= OperandText::capacity, "cursorLimit above 25");
+        check(state.operand1.length <= OperandText::capacity, "operand 1 longer than 25");
+        check(state.operand2.length <= OperandText::capacity, "operand 2 longer than 25");
+        check(!state.inError, "the error state outlived its action");
+        check(calc_.clearKeyEnabled() == window_.clearKeyEnabled(),
+              "the C key differs from what the window was told");
+        checkMask(state);
+        checkTextsConvert(state);
     }
 
-    void checkMask() {
-        const std::string mask = calc.getMask();
+    void checkMask(const EngineState& state) {
+        const std::string mask(state.displayMask.text());
         const bool exponentMask = mask.size() > exponentSuffix.size() &&
                                   mask.compare(mask.size() - 4, 4, exponentSuffix) == 0;
         const std::string plain = exponentMask ? mask.substr(0, mask.size() - 4) : mask;
         check(std::find(std::begin(masks), std::end(masks), plain) != std::end(masks),
               "display mask malformed", mask);
-        if (!calc.exponentMode) {
+        if (!state.exponentMode) {
             maskWithoutExponent_ = false;
         }
         if (maskWithoutExponent_) {
             check(!exponentMask, "mask regained E+00 before exponent entry ended", mask);
         } else {
-            check(exponentMask == calc.exponentMode, "mask and exponentMode disagree", mask);
+            check(exponentMask == state.exponentMode, "mask and exponentMode disagree", mask);
         }
     }
 
-    void checkTextsConvert() {
-        for (int n : {1, 2}) {
-            const std::string text(calc.operand(n).text());
+    static void checkTextsConvert(const EngineState& state) {
+        for (const OperandText* operand : {&state.operand1, &state.operand2}) {
+            const std::string text(operand->text());
             try {
                 zyg::StrToFloat(text);
             } catch (const zyg::EConvertError&) {
@@ -520,19 +366,18 @@ private:
         }
     }
 
-    static constexpr int digitLimit = 23;
-
-    KnownMessages messages_;
-    calculette calc{&messages_};
-    bool memoryRecalled_ = false;
+    CheckedWindow window_;
+    Calculator calc_{window_};
+    std::optional<StateRecord> saved_;
     bool maskWithoutExponent_ = false;
+    char typed_ = '\0';
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InputBytes input(data, size);
-    WindowModel window;
-    window.play(input);
+    Session session;
+    session.play(input);
     return 0;
 }

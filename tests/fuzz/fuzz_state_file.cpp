@@ -3,10 +3,11 @@
 // packs and reads back the same; a record the load accepts goes into a
 // calculator whose invariants hold, whose operands convert, and whose
 // memories can be recalled onto the display.
-#include "calculette.h"
+#include "calculator.h"
 #include "errors.h"
 #include "fuzz_check.h"
 #include "number_text.h"
+#include "operand_engine.h"
 #include "state_record.h"
 
 #include <algorithm>
@@ -17,24 +18,41 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace {
 
-using zyg::calculette;
+using zyg::Calculator;
+using zyg::EngineState;
+using zyg::Key;
+using zyg::NoticeKind;
 using zyg::OperandText;
 using zyg::RecordFault;
 using zyg::StateRecord;
 using zyg::fuzz::check;
 
-// A loaded calculator may show only the engine's own messages.
-class Messages : public zyg::CalcMessages {
+// A loaded record has passed the load's checks, so the calculator may show
+// nothing but numbers: no box, and no line on the sheet.
+class LoadedWindow : public zyg::CalculatorEvents {
 public:
-    void message(const std::string& text) override {
-        check(text == "NOMBRE TROP GRAND", "unexpected message", text);
+    std::optional<std::string> display;
+
+    void displayChanged(const std::string& text) override {
+        check(text.size() <= OperandText::capacity, "display text too long", text);
+        try {
+            zyg::StrToFloat(text);
+        } catch (const zyg::EConvertError&) {
+            zyg::fuzz::fail("display text is not a number", text);
+        }
+        display = text;
     }
-    void information(const std::string& text) override {
-        zyg::fuzz::fail("unexpected information", text);
+    void sheetLineAppended(const std::string& line) override {
+        zyg::fuzz::fail("a line on the sheet", line);
     }
+    void noticeShown(NoticeKind, const std::string& text) override {
+        zyg::fuzz::fail("a box", text);
+    }
+    void clearKeyEnabledChanged(bool) override { zyg::fuzz::fail("the C key changed"); }
 };
 
 std::string_view textOf(const OperandText& text) {
@@ -62,46 +80,46 @@ void checkPacking(const StateRecord& record) {
     check(again.chainStart == record.chainStart, "chain flag changed by packing");
 }
 
-void checkConverts(calculette& calc, const char* what) {
+// Both operands read as finite numbers, each as the engine reads it.
+void checkConverts(const EngineState& state, const char* what) {
     try {
-        const std::optional<std::string> text = calc.displayText();
-        if (text) {
-            zyg::StrToFloat(*text);
-        }
+        zyg::OperandEngine scratch(state);
         for (int n : {1, 2}) {
-            check(std::isfinite(calc.operandValue(n)), what, "an operand is not finite");
+            check(std::isfinite(scratch.operandValue(n)), what, "an operand is not finite");
         }
     } catch (const zyg::CalcError& error) {
         zyg::fuzz::fail(what, error.what());
     }
 }
 
-void checkInvariants(const calculette& calc) {
-    check(calc.activeOperand == 2, "a loaded calculator works on operand 2");
-    check(calc.cursor == calc.cursorLimit + 1, "entry not closed after a load");
-    check(calc.cursorLimit <= OperandText::capacity, "cursorLimit above 25");
-    check(calc.operand1.length <= OperandText::capacity, "operand 1 longer than 25");
-    check(calc.operand2.length <= OperandText::capacity, "operand 2 longer than 25");
+void checkInvariants(const EngineState& state) {
+    check(state.activeOperand == 2, "a loaded calculator works on operand 2");
+    check(state.cursor == state.cursorLimit + 1, "entry not closed after a load");
+    check(state.cursorLimit <= OperandText::capacity, "cursorLimit above 25");
+    check(state.operand1.length <= OperandText::capacity, "operand 1 longer than 25");
+    check(state.operand2.length <= OperandText::capacity, "operand 2 longer than 25");
+    check(!state.inError, "a load ended in the error state");
 }
 
-// Loads the record as the window does, then recalls each memory as the
-// memory keys do, onto the display.
+// Loads the record into a fresh calculator, as the window does, then recalls
+// each memory with its key onto the display.
 void checkLoaded(const StateRecord& record) {
-    Messages messages;
-    calculette calc(&messages);
-    calc.initialise();
-    calc.chainStart = true;
-    calc.messagesOn = true;
-    zyg::restoreState(calc, record);
-    checkInvariants(calc);
-    checkConverts(calc, "loaded operands do not convert");
-    for (double memory : {calc.memoryF, calc.memoryD, calc.memoryM}) {
-        calc.setOperandValue(calc.getPosition(1), memory);
-        calc.setPosition(2, 23);
-        checkConverts(calc, "a recalled memory does not convert");
-        if (calc.opState == 'F') {
-            calc.reset(1); // "NOMBRE TROP GRAND", as the window ends it
+    LoadedWindow window;
+    Calculator calc(window);
+    try {
+        calc.load(record);
+        check(window.display.has_value(), "a load left the display as it was");
+        checkInvariants(calc.state());
+        checkConverts(calc.state(), "loaded operands do not convert");
+        for (Key memory : {Key::MemoryF, Key::MemoryD, Key::MemoryM}) {
+            window.display.reset();
+            calc.pressKey(memory);
+            check(window.display.has_value(), "a recall left the display as it was");
+            check(!calc.state().inError, "a recall ended in the error state");
+            checkConverts(calc.state(), "a recalled memory does not convert");
         }
+    } catch (const zyg::CalcError& error) {
+        zyg::fuzz::fail("an error reached the general error box", error.what());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "calculator.h"
 #include "state_record.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,15 @@
 #include <string>
 
 namespace {
+
+// Keeps the last display text; the rest of what the core tells is not looked at.
+struct SilentEvents : zyg::CalculatorEvents {
+    std::string display;
+    void displayChanged(const std::string& text) override { display = text; }
+    void sheetLineAppended(const std::string&) override {}
+    void noticeShown(zyg::NoticeKind, const std::string&) override {}
+    void clearKeyEnabledChanged(bool) override {}
+};
 
 using zyg::OperandText;
 using zyg::RecordFault;
@@ -104,10 +114,10 @@ TEST(StateRecord, LengthAboveTwentyFiveIsTakenAsTwentyFive) {
     EXPECT_EQ(record.operands.operand2.length, 200);
     EXPECT_EQ(zyg::checkStateRecord(record), RecordFault::Usable);
 
-    zyg::calculette calc;
-    calc.initialise();
-    zyg::restoreState(calc, record);
-    EXPECT_EQ(calc.operand2, OperandText::cleared());
+    SilentEvents events;
+    zyg::Calculator calc(events);
+    calc.load(record);
+    EXPECT_EQ(calc.state().operand2, OperandText::cleared());
     EXPECT_EQ(zyg::packStateRecord(record)[50], 25);
 }
 
@@ -148,6 +158,12 @@ TEST(StateRecord, ChecksWhatTheCalculatorCanTake) {
         {" 1,311914E  ", -1, 2, RecordFault::Usable},
         {" 4,94065645841247E-324", -1, 2, RecordFault::Usable},
         {" 0                       ", -1, 2, RecordFault::Usable},
+        // Within the double range as stored, but written back with 15 digits
+        // they round beyond it: the next step would overflow.
+        {" 1,797693134862315E308", -1, 2, RecordFault::Operand1},
+        {" 1,7976931348623158E308", -1, 2, RecordFault::Operand1},
+        {"-1,7976931348623158E308", -1, 1, RecordFault::Operand1},
+        {" 1,79769313486231E308", -1, 2, RecordFault::Usable},
     };
     for (const CheckCase& c : cases) {
         StateRecord record = sample();
@@ -179,37 +195,41 @@ TEST(StateRecord, MemoriesMustBeFiniteNumbers) {
         }
     }
     StateRecord record = sample();
-    record.memoryF = largest;
+    record.memoryF = 1.79769313486231e308;
     record.memoryD = -std::numeric_limits<double>::denorm_min();
     EXPECT_EQ(zyg::checkStateRecord(record), RecordFault::Usable);
+    // The largest double is written back as 1,79769313486232E308, beyond the
+    // range: a recall would overflow.
+    record.memoryF = largest;
+    EXPECT_EQ(zyg::checkStateRecord(record), RecordFault::Memory);
 }
 
-TEST(StateRecord, EngineRoundTrip) {
-    zyg::calculette saved;
-    saved.initialise();
-    saved.memoryF = 3.25;
-    saved.memoryM = -0.5;
-    saved.chainStart = false;
-    saved.setOperandValue(1, 1234.5);
-    saved.setOperandValue(2, -7);
-    saved.activeOperand = 1;
+// A save and a load through the core: what the record carries comes back,
+// an active operand 1 comes back as 2, and what it does not carry stays.
+TEST(StateRecord, CoreRoundTrip) {
+    SilentEvents events;
+    zyg::Calculator saved(events);
+    for (zyg::Key key : {zyg::Key::Digit3, zyg::Key::Comma, zyg::Key::Digit2, zyg::Key::Digit5,
+                         zyg::Key::Store, zyg::Key::MemoryF, zyg::Key::Sign, zyg::Key::Equals}) {
+        saved.pressKey(key);
+    }
+    const std::optional<StateRecord> toSave = saved.recordToSave();
+    ASSERT_TRUE(toSave.has_value());
+    const StateRecord record = zyg::unpackStateRecord(zyg::packStateRecord(*toSave));
 
-    const StateRecord record = zyg::unpackStateRecord(zyg::packStateRecord(zyg::stateOf(saved)));
-
-    zyg::calculette loaded;
-    loaded.initialise();
-    loaded.chainStart = true;
-    loaded.pendingOperator = '+';
-    zyg::restoreState(loaded, record);
-    EXPECT_EQ(loaded.memoryF, 3.25);
-    EXPECT_EQ(loaded.memoryD, 0.0);
-    EXPECT_EQ(loaded.memoryM, -0.5);
-    EXPECT_FALSE(loaded.chainStart);
-    EXPECT_EQ(loaded.operand1.text(), " 1234,5");
-    EXPECT_EQ(loaded.operand2.text(), "-7");
-    EXPECT_EQ(loaded.activeOperand, 2); // an active operand 1 comes back as 2
-    EXPECT_EQ(loaded.cursor, loaded.cursorLimit + 1);
-    EXPECT_EQ(loaded.pendingOperator, '+'); // not stored
+    zyg::Calculator loaded(events);
+    loaded.typeCharacter('9');
+    loaded.typeCharacter('+');
+    loaded.load(record);
+    const zyg::EngineState state = loaded.state();
+    EXPECT_EQ(state.memoryF, 3.25);
+    EXPECT_EQ(state.memoryD, 0.0);
+    EXPECT_TRUE(state.chainStart);
+    EXPECT_EQ(state.operand1.text(), "-3,25" + std::string(20, ' ')); // typed: blanks after
+    EXPECT_EQ(state.activeOperand, 2); // an active operand 1 comes back as 2
+    EXPECT_EQ(state.cursor, state.cursorLimit + 1);
+    EXPECT_EQ(state.pendingOperator, '+'); // not stored
+    EXPECT_EQ(events.display, "-3,25");
 }
 
 } // namespace

@@ -61,6 +61,25 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
+// Every key of the keypad's table is on the window as its row says, and is
+// the button that the window addresses by its role.
+TEST_F(MainWindow, EveryKeyOfTheTableIsBuiltFromItsRow) {
+    writeValidPicture();
+    TForm1& window = create();
+    for (const zyg::KeypadKey& key : zyg::keypad) {
+        SCOPED_TRACE(key.name);
+        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(key.name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button, window.*key.button);
+        EXPECT_EQ(button, window.keyButton(key.key));
+        EXPECT_EQ(button->geometry(), key.geometry);
+        EXPECT_EQ(button->text(), QString::fromUtf8(key.caption));
+        EXPECT_EQ(button->property("Tag").toInt(), key.tag);
+        EXPECT_EQ(button->font(), zyg::fontOf(key.font));
+        EXPECT_EQ(button->accessibleName(), QString::fromUtf8(key.accessibleName));
+    }
+}
+
 struct ControlCase {
     const char* name;
     QRect geometry;
@@ -90,12 +109,12 @@ TEST_F(MainWindow, ControlsHaveTheirPositionsCaptionsAndTags) {
         EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(button->property("Tag").toInt(), c.tag);
     }
-    EXPECT_EQ(window.edit1->geometry(), QRect(8, 8, 358, 41));
-    EXPECT_EQ(window.edit1->text(), QStringLiteral("0"));
-    EXPECT_EQ(window.Memo1->geometry(), QRect(375, 0, 290, 359));
-    EXPECT_EQ(window.Image1->geometry(), QRect(0, 0, 375, 359));
-    EXPECT_EQ(window.Bevel1->geometry(), QRect(8, 48, 97, 201));
-    EXPECT_EQ(window.StatusBar1->geometry(), QRect(0, 359, 665, 19));
+    EXPECT_EQ(window.display->geometry(), QRect(8, 8, 358, 41));
+    EXPECT_EQ(window.display->text(), QStringLiteral("0"));
+    EXPECT_EQ(window.sheet->geometry(), QRect(375, 0, 290, 359));
+    EXPECT_EQ(window.picture->geometry(), QRect(0, 0, 375, 359));
+    EXPECT_EQ(window.keypadFrame->geometry(), QRect(8, 48, 97, 201));
+    EXPECT_EQ(window.statusLine->geometry(), QRect(0, 359, 665, 19));
     EXPECT_EQ(window.centralWidget()->size(), QSize(665, 378));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("ZYG CALCULETTE"));
     EXPECT_TRUE(dialogs.boxes().empty());
@@ -122,15 +141,15 @@ TEST_F(MainWindow, TabOrderFollowsTheLayoutAndSkipsTheDisplay) {
                                   "Button21", "Button22", "Button23", "Button24", "Button25",
                                   "Memo1",    "Button26", "Button27", "Button28", "Button29"};
     QStringList order;
-    QWidget* widget = window.Button1;
+    QWidget* widget = window.key1;
     do {
         if (widget->focusPolicy() & Qt::TabFocus) {
             order.append(widget->objectName());
         }
         widget = widget->nextInFocusChain();
-    } while (widget != window.Button1);
+    } while (widget != window.key1);
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(window.edit1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(window.display->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(MainWindow, FocusStartsOnTheFirstKey) {
@@ -139,7 +158,7 @@ TEST_F(MainWindow, FocusStartsOnTheFirstKey) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_EQ(QApplication::focusWidget(), window.Button1);
+    EXPECT_EQ(QApplication::focusWidget(), window.key1);
 }
 
 TEST_F(MainWindow, FontsAreTheNamedFacesOrTheirStandIns) {
@@ -152,15 +171,15 @@ TEST_F(MainWindow, FontsAreTheNamedFacesOrTheirStandIns) {
         bool bold;
     };
     const FontCase cases[] = {
-        {window.Button1, "Normande It BT", 13, false},
-        {window.Button11, "MS Sans Serif", 19, false},
-        {window.Button16, "MS Sans Serif", 19, true},
-        {window.Button17, "Normande It BT", 19, true},
-        {window.Button22, "Normande It BT", 16, true},
-        {window.Button23, "Normande It BT", 15, true},
-        {window.Button26, "Normande It BT", 13, true},
-        {window.edit1, "Normande BT", 27, false},
-        {window.Memo1, "MS Sans Serif", 11, true},
+        {window.key1, "Normande It BT", 13, false},
+        {window.signKey, "MS Sans Serif", 19, false},
+        {window.equalsKey, "MS Sans Serif", 19, true},
+        {window.plusKey, "Normande It BT", 19, true},
+        {window.francKey, "Normande It BT", 16, true},
+        {window.rootKey, "Normande It BT", 15, true},
+        {window.storeKey, "Normande It BT", 13, true},
+        {window.display, "Normande BT", 27, false},
+        {window.sheet, "MS Sans Serif", 11, true},
     };
     for (const FontCase& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
@@ -175,19 +194,19 @@ TEST_F(MainWindow, FontsAreTheNamedFacesOrTheirStandIns) {
     }
     // The italic design of Normande It BT shows in its stand-in.
     if (zyg::faceInUse(QStringLiteral("Normande It BT")) != QStringLiteral("Normande It BT")) {
-        EXPECT_TRUE(window.Button1->font().italic());
-        EXPECT_FALSE(window.edit1->font().italic());
+        EXPECT_TRUE(window.key1->font().italic());
+        EXPECT_FALSE(window.display->font().italic());
     }
 }
 
 TEST_F(MainWindow, PointingHandExceptOverTheDisplaySheetAndStatusBar) {
     writeValidPicture();
     TForm1& window = create();
-    EXPECT_EQ(window.Button1->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(window.Image1->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(window.edit1->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(window.Memo1->viewport()->cursor().shape(), Qt::IBeamCursor);
-    EXPECT_EQ(window.StatusBar1->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(window.key1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window.picture->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window.display->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(window.sheet->viewport()->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(window.statusLine->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(MainWindow, MenusHoldEveryItemWithItsShortcutAndCheckMark) {
@@ -223,7 +242,7 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsShortcutAndCheckMark) {
         EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
         EXPECT_EQ(item->isChecked(), c.checked);
     }
-    EXPECT_TRUE(window.N4->isSeparator());
+    EXPECT_TRUE(window.optionsSeparator->isSeparator());
     QStringList entries;
     for (QAction* entry : window.menuBar()->actions()) {
         entries.append(entry->menu()->objectName() + u'=' + entry->text());
@@ -240,9 +259,9 @@ TEST_F(MainWindow, DecimalsItemsAreOneRadioGroupAlsoThroughShortcuts) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
-    EXPECT_TRUE(window.N31->isChecked());
-    window.activateMenuItem(window.N01);
-    EXPECT_TRUE(window.N01->isChecked());
+    EXPECT_TRUE(window.decimals3Item->isChecked());
+    window.activateMenuItem(window.decimals0Item);
+    EXPECT_TRUE(window.decimals0Item->isChecked());
     int checked = 0;
     for (QAction* item : window.decimalsGroup->actions()) {
         checked += item->isChecked() ? 1 : 0;
@@ -256,21 +275,21 @@ TEST_F(MainWindow, MenuShortcutsWorkWithTheFocusOnTheSheet) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::mouseClick(window.Memo1->viewport(), Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), window.Memo1);
+    QTest::mouseClick(window.sheet->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), window.sheet);
 
     // An editable text area would keep Ctrl+A (select all) and Ctrl+V (paste)
     // for itself.
-    QSignalSpy drawing(window.voirdessin1, &QAction::triggered);
-    QSignalSpy visible(window.feuilledecalculesvisible1, &QAction::triggered);
+    QSignalSpy drawing(window.drawingItem, &QAction::triggered);
+    QSignalSpy visible(window.sheetVisibleItem, &QAction::triggered);
     for (bool readOnly : {true, false}) {
-        window.Memo1->setReadOnly(readOnly);
-        QTest::keyClick(window.Memo1, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window.Memo1, Qt::Key_V, Qt::ControlModifier);
+        window.sheet->setReadOnly(readOnly);
+        QTest::keyClick(window.sheet, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window.sheet, Qt::Key_V, Qt::ControlModifier);
     }
     EXPECT_EQ(drawing.count(), 2);
     EXPECT_EQ(visible.count(), 2);
-    EXPECT_EQ(window.Memo1->lines(), QStringList{QStringLiteral("-FEUILLE DE CALCUL-")});
+    EXPECT_EQ(window.sheet->lines(), QStringList{QStringLiteral("-FEUILLE DE CALCUL-")});
 }
 
 TEST_F(MainWindow, MissingPictureIsReportedOnceWithItsFullPathAndStartUpGoesOn) {
@@ -286,12 +305,12 @@ TEST_F(MainWindow, MissingPictureIsReportedOnceWithItsFullPathAndStartUpGoesOn) 
     EXPECT_TRUE(box.text.endsWith(u'.'));
     EXPECT_GT(box.text.size(),
               QStringLiteral("Impossible d'ouvrir le fichier \"\". .").size() + path.size());
-    EXPECT_TRUE(window.Image1->pixmap().isNull());
+    EXPECT_TRUE(window.picture->pixmap().isNull());
 
     // The calculator works all the same.
-    QTest::mouseClick(window.Button7, Qt::LeftButton);
-    EXPECT_EQ(window.edit1->text(), QStringLiteral("7"));
-    EXPECT_EQ(window.Memo1->lineCount(), 1);
+    QTest::mouseClick(window.key7, Qt::LeftButton);
+    EXPECT_EQ(window.display->text(), QStringLiteral("7"));
+    EXPECT_EQ(window.sheet->lineCount(), 1);
     EXPECT_EQ(window.statusText(), QString());
 }
 
@@ -301,27 +320,27 @@ TEST_F(MainWindow, PictureThatIsNoBitmapIsReported) {
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_EQ(dialogs.boxes().front().kind, zyg::BoxKind::General);
     EXPECT_EQ(dialogs.boxes().front().text, QStringLiteral("Image bitmap incorrecte."));
-    EXPECT_TRUE(window.Image1->pixmap().isNull());
+    EXPECT_TRUE(window.picture->pixmap().isNull());
 }
 
 TEST_F(MainWindow, PictureIsShownAtItsNaturalSize) {
     writeValidPicture();
     TForm1& window = create();
-    EXPECT_EQ(window.Image1->pixmap().size(), QSize(4, 4));
-    EXPECT_FALSE(window.Image1->hasScaledContents());
+    EXPECT_EQ(window.picture->pixmap().size(), QSize(4, 4));
+    EXPECT_FALSE(window.picture->hasScaledContents());
 }
 
 TEST_F(MainWindow, DoubleClickOnTheSheetLeavesTheHeading) {
     writeValidPicture();
     TForm1& window = create();
     window.show();
-    for (QPushButton* key : {window.Button2, window.Button17, window.Button3, window.Button16}) {
+    for (QPushButton* key : {window.key2, window.plusKey, window.key3, window.equalsKey}) {
         QTest::mouseClick(key, Qt::LeftButton);
     }
-    ASSERT_EQ(window.Memo1->lineCount(), 5);
-    QTest::mouseDClick(window.Memo1->viewport(), Qt::LeftButton);
-    EXPECT_EQ(window.Memo1->lines(), QStringList{QStringLiteral("-FEUILLE DE CALCUL-")});
-    EXPECT_EQ(window.edit1->text(), QStringLiteral("5"));
+    ASSERT_EQ(window.sheet->lineCount(), 5);
+    QTest::mouseDClick(window.sheet->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window.sheet->lines(), QStringList{QStringLiteral("-FEUILLE DE CALCUL-")});
+    EXPECT_EQ(window.display->text(), QStringLiteral("5"));
 }
 
 } // namespace

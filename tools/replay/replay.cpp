@@ -119,10 +119,10 @@ void Replay::addStandardActions() {
 }
 
 void Replay::addStandardSections() {
-    addSection([this](QTextStream& out) { out << "display: " << form_.edit1->text() << '\n'; });
+    addSection([this](QTextStream& out) { out << "display: " << form_.display->text() << '\n'; });
     addSection([this](QTextStream& out) { out << "status: " << form_.statusText() << '\n'; });
     addSection([this](QTextStream& out) {
-        const QStringList lines = form_.Memo1->lines();
+        const QStringList lines = form_.sheet->lines();
         out << "sheet: " << lines.size() << " lines\n";
         for (const QString& line : lines) {
             out << "| " << line << "|\n";
@@ -189,7 +189,7 @@ void Replay::play(const QStringList& script, QTextStream& out, bool trace) {
         restoreActivation();
         if (trace) {
             out << "after line " << step.lineNumber << " (" << step.line
-                << "): display: " << form_.edit1->text() << '\n';
+                << "): display: " << form_.display->text() << '\n';
         }
     }
 }

@@ -91,7 +91,7 @@ public:
     }
 
     void display(const QString&) const {
-        replay_.output() << "display: " << form().edit1->text() << '\n';
+        replay_.output() << "display: " << form().display->text() << '\n';
     }
 
     void status(const QString&) const {
@@ -120,7 +120,7 @@ public:
     }
 
     void fontDialog(const QString&) const {
-        replay_.output() << "font dialog opens on: " << describeFont(form().FontDialog1) << '\n';
+        replay_.output() << "font dialog opens on: " << describeFont(form().displayFontChoice) << '\n';
     }
 
     void hidden(const QString&) const {

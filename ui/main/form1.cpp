@@ -59,19 +59,14 @@ TForm1::TForm1(zyg::Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), di
     zyg::describeForAccessibility(*this);
 
     guarded([this] { init(); });
-    Button1->setFocus();
+    key1->setFocus();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::init() {
-    calc = std::make_unique<zyg::calculette>(this);
-    calc->initialise();
-    calc->tapeValue1 = 0.0;
-    calc->tapeValue2 = 0.0;
-    calc->chainStart = true;
-    memoryRecalled = false;
-    digitLimit = 23;
+    zyg::CalculatorEvents& events = *this;
+    calc = std::make_unique<zyg::Calculator>(events);
     sheetProtected = true;
     loadPicture();
 }
@@ -85,11 +80,11 @@ void TForm1::loadPicture() {
                                  .arg(QDir::toNativeSeparators(path), file.errorString());
         throw std::runtime_error(text.toStdString());
     }
-    QImage picture;
-    if (!picture.loadFromData(file.readAll(), "BMP")) {
+    QImage image;
+    if (!image.loadFromData(file.readAll(), "BMP")) {
         throw std::runtime_error("Image bitmap incorrecte");
     }
-    Image1->setPixmap(QPixmap::fromImage(picture));
+    picture->setPixmap(QPixmap::fromImage(image));
 }
 
 void TForm1::showGeneralError(std::exception_ptr error) noexcept {
@@ -108,35 +103,27 @@ void TForm1::showGeneralError(std::exception_ptr error) noexcept {
     }
 }
 
-void TForm1::message(const std::string& text) {
-    dialogs_.showBox(zyg::BoxKind::Message, QString::fromUtf8(text));
-}
-
-void TForm1::information(const std::string& text) {
-    dialogs_.showBox(zyg::BoxKind::Information, QString::fromUtf8(text));
-}
-
 QString TForm1::statusText() const {
-    return StatusBar1->currentMessage();
+    return statusLine->currentMessage();
 }
 
 void TForm1::setStatusText(const QString& text) {
-    StatusBar1->showMessage(text);
+    statusLine->showMessage(text);
 }
 
-bool TForm1::isVirguleItem(const QAction* item) const {
+bool TForm1::isDecimalsItem(const QAction* item) const {
     return item != nullptr && item->actionGroup() == decimalsGroup;
 }
 
 void TForm1::activateMenuItem(QAction* item) {
     if (QMenu* entry = item->menu()) {
-        if (entry == virgule1) {
-            guarded([this] { virgule1Click(virgule1); });
+        if (entry == decimalsMenu) {
+            guarded([this] { decimalsMenuOpened(); });
         }
         return;
     }
-    if (isVirguleItem(item)) {
-        guarded([this] { virgule1Click(virgule1); });
+    if (isDecimalsItem(item)) {
+        guarded([this] { decimalsMenuOpened(); });
     }
     menuParentDone_ = true;
     item->trigger();
@@ -145,27 +132,27 @@ void TForm1::activateMenuItem(QAction* item) {
 
 // A shortcut reaches an item without its menu being opened; the entry's
 // click handler then runs first, as opening the menu would have run it.
-void TForm1::runMenuItemHandler(QAction* item, Handler handler, bool checkedByToolkit) {
+void TForm1::runMenuItemHandler(QAction* item, const Handler& handler, bool checkedByToolkit) {
     if (item->isCheckable() && item->actionGroup() == nullptr) {
         item->setChecked(!checkedByToolkit);
     }
-    if (isVirguleItem(item) && !menuParentDone_ && !virguleMenuOpened_) {
-        virgule1Click(virgule1);
+    if (isDecimalsItem(item) && !menuParentDone_ && !decimalsMenuWasOpened_) {
+        decimalsMenuOpened();
     }
-    (this->*handler)(item);
+    handler();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseMove:
         if (auto found = mouseMoveHandlers_.find(watched); found != mouseMoveHandlers_.end()) {
-            const auto [sender, handler] = found->second;
-            guarded([&] { (this->*handler)(sender); });
+            const std::function<void()> handler = found->second;
+            guarded([&] { handler(); });
         }
         break;
     case QEvent::MouseButtonDblClick:
-        if (watched == Memo1->viewport()) {
-            guarded([this] { enlever(Memo1); });
+        if (watched == sheet->viewport()) {
+            guarded([this] { clearSheet(); });
             return true;
         }
         break;
@@ -184,18 +171,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-int TForm1::tagOf(const QObject* control) {
-    return control != nullptr ? control->property("Tag").toInt() : 0;
-}
-
-char TForm1::captionCharOf(const QObject* control) {
-    const auto* button = qobject_cast<const QAbstractButton*>(control);
-    if (button == nullptr || button->text().isEmpty()) {
-        return ' ';
-    }
-    return button->text().at(0).toLatin1();
-}
-
-void TForm1::quitter1Click(QObject*) {
+void TForm1::quit() {
     close();
 }

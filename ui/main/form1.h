@@ -1,27 +1,29 @@
 // The main window: keypad, display, menus, status bar and the calculation
-// sheet, and the handlers that turn clicks, keys and menu commands into
-// operations of the calculator engine.
+// sheet. It is an adapter of the calculator core: clicks, keys and menu
+// commands become the core's commands, and the core's events become the
+// display's text, the sheet's lines and the boxes. It never holds the
+// calculator's state itself.
 //
 // Every event reaches its handler through guarded(), so that an error that the
 // handler does not catch ends the user action with the general error box and
 // never crosses the event loop. The handlers are grouped by concern:
 //   form1.cpp, form1_layout.cpp  creation, layout, menus, init, event binding
-//   form1_entry.cpp              digit, sign, exponent, correction and reset keys
-//   form1_operators.cpp          the operator and equals keys
-//   form1_sheet.cpp              the sheet writer and clearing the sheet
+//   keypad.cpp                   the table of the keys
+//   form1_keys.cpp               keys and the core's events
 //   form1_keyboard.cpp           keyboard handlers and key routing
-//   form1_functions.cpp          function, STO and memory keys
 //   form1_options.cpp            the Virgule and Options menus
 //   form1_status.cpp             status texts, drawing view, About window
 //   form1_files.cpp              loading and saving sheets
 #pragma once
 
-#include "calculette.h"
+#include "calculator.h"
 #include "dialogs.h"
+#include "keypad.h"
 
 #include <QFont>
 #include <QMainWindow>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -35,7 +37,7 @@ class QPushButton;
 class QStatusBar;
 class SheetView;
 
-class TForm1 : public QMainWindow, public zyg::CalcMessages {
+class TForm1 : public QMainWindow, private zyg::CalculatorEvents {
     Q_OBJECT
 
 public:
@@ -49,145 +51,126 @@ public:
     // own. For a top-level entry's action, only the entry's handler runs.
     void activateMenuItem(QAction* item);
 
-    // The engine, for tests that check its invariants after any action.
-    const zyg::calculette& engine() const { return *calc; }
+    // The calculator core, for tests that check its state after any action.
+    const zyg::Calculator& calculator() const { return *calc; }
 
     // The single text of the status bar.
     QString statusText() const;
     void setStatusText(const QString& text);
 
-    // The engine's messages.
-    void message(const std::string& text) override;
-    void information(const std::string& text) override;
+    // The button of a key.
+    QPushButton* keyButton(zyg::Key key) const;
 
     // Controls, in creation order.
-    QLabel* Image1 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button9 = nullptr;
-    QPushButton* Button10 = nullptr;
-    QPushButton* Button11 = nullptr;
-    QPushButton* Button12 = nullptr;
-    QPushButton* Button13 = nullptr;
-    QPushButton* Button14 = nullptr;
-    QPushButton* Button15 = nullptr;
-    QPushButton* Button16 = nullptr;
-    QPushButton* Button17 = nullptr;
-    QPushButton* Button18 = nullptr;
-    QPushButton* Button19 = nullptr;
-    QPushButton* Button20 = nullptr;
-    QLabel* edit1 = nullptr;
-    QPushButton* Button21 = nullptr;
-    QPushButton* Button22 = nullptr;
-    QPushButton* Button23 = nullptr;
-    QPushButton* Button24 = nullptr;
-    QPushButton* Button25 = nullptr;
-    SheetView* Memo1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QPushButton* Button26 = nullptr;
-    QPushButton* Button27 = nullptr;
-    QPushButton* Button28 = nullptr;
-    QPushButton* Button29 = nullptr;
+    QLabel* picture = nullptr;
+    QFrame* keypadFrame = nullptr;
+    QPushButton* key1 = nullptr;
+    QPushButton* key2 = nullptr;
+    QPushButton* key3 = nullptr;
+    QPushButton* key4 = nullptr;
+    QPushButton* key5 = nullptr;
+    QPushButton* key6 = nullptr;
+    QPushButton* key7 = nullptr;
+    QPushButton* key8 = nullptr;
+    QPushButton* key9 = nullptr;
+    QPushButton* key0 = nullptr;
+    QPushButton* signKey = nullptr;
+    QPushButton* commaKey = nullptr;
+    QPushButton* piKey = nullptr;
+    QPushButton* clearKey = nullptr;
+    QPushButton* resetKey = nullptr;
+    QPushButton* equalsKey = nullptr;
+    QPushButton* plusKey = nullptr;
+    QPushButton* minusKey = nullptr;
+    QPushButton* timesKey = nullptr;
+    QPushButton* divideKey = nullptr;
+    QLabel* display = nullptr;
+    QPushButton* euroKey = nullptr;
+    QPushButton* francKey = nullptr;
+    QPushButton* rootKey = nullptr;
+    QPushButton* exponentKey = nullptr;
+    QPushButton* squareKey = nullptr;
+    SheetView* sheet = nullptr;
+    QStatusBar* statusLine = nullptr;
+    QPushButton* storeKey = nullptr;
+    QPushButton* memoryFKey = nullptr;
+    QPushButton* memoryDKey = nullptr;
+    QPushButton* memoryMKey = nullptr;
 
     // Menus. Checkable items keep their check mark as their handler sets it:
     // the toggle that the toolkit makes on activation is undone before the
-    // handler runs (the Virgule items keep their radio-group behaviour).
-    QMenu* vers1 = nullptr;
-    QAction* Chargerfeuilledecalcules1 = nullptr;
-    QAction* Sauvegarderfeuilledecalcules1 = nullptr;
-    QAction* voirdessin1 = nullptr;
-    QAction* indiceviscosite1 = nullptr; // opens the viscosity-index window
-    QAction* quitter1 = nullptr;
-    QMenu* virgule1 = nullptr;
+    // handler runs (the decimals items keep their radio-group behaviour).
+    QMenu* fileMenu = nullptr;
+    QAction* loadItem = nullptr;
+    QAction* saveItem = nullptr;
+    QAction* drawingItem = nullptr;
+    QAction* viscosityItem = nullptr;
+    QAction* quitItem = nullptr;
+    QMenu* decimalsMenu = nullptr;
     QActionGroup* decimalsGroup = nullptr;
-    QAction* N01 = nullptr;
-    QAction* N11 = nullptr;
-    QAction* N21 = nullptr;
-    QAction* N31 = nullptr;
-    QAction* N41 = nullptr;
-    QMenu* Options1 = nullptr;
-    QAction* Boitedinformation1 = nullptr;
-    QAction* Feuilleprotge1 = nullptr;
-    QAction* feuilledecalculesvisible1 = nullptr;
-    QAction* N4 = nullptr;
-    QAction* lettre = nullptr;
-    QMenu* Aproposde1 = nullptr;
-    QAction* calculatrice1 = nullptr;
+    QAction* decimals0Item = nullptr;
+    QAction* decimals1Item = nullptr;
+    QAction* decimals2Item = nullptr;
+    QAction* decimals3Item = nullptr;
+    QAction* decimals4Item = nullptr;
+    QMenu* optionsMenu = nullptr;
+    QAction* boxesItem = nullptr;
+    QAction* protectionItem = nullptr;
+    QAction* sheetVisibleItem = nullptr;
+    QAction* optionsSeparator = nullptr;
+    QAction* fontItem = nullptr;
+    QMenu* aboutMenu = nullptr;
+    QAction* aboutItem = nullptr;
 
-    // Dialogs: the file dialogs remember the name last confirmed; FontDialog1
-    // is the font the font dialog opens on.
-    zyg::FileDialogSettings OpenDialog1;
-    zyg::FileDialogSettings SaveDialog1;
-    QFont FontDialog1;
+    // Dialogs: the file dialogs remember the name last confirmed;
+    // displayFontChoice is the font the font dialog opens on.
+    zyg::FileDialogSettings openDialog;
+    zyg::FileDialogSettings saveDialog;
+    QFont displayFontChoice;
 
-    // Event handlers, named as in the window layout.
     void init();
-    void ajouter(QObject* sender);
-    void signe(QObject* sender);
-    void canceled(QObject* sender);
-    void Button15Click(QObject* sender);
-    void exposant(QObject* sender);
-    void Button17Click(QObject* sender);
-    // key: the key's code (Qt::Key), may be changed; shift: the modifiers.
-    void FormKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
-    // key: the typed character (Windows-1252), may be changed.
-    void FormKeyPress(QObject* sender, char& key);
-    void Memo1KeyPress(QObject* sender, char& key);
-    void fonction(QObject* sender);
-    void sto(QObject* sender);
-    void stokage(QObject* sender);
-    void information(QObject* sender);
-    void N01Click(QObject* sender);
-    void N11Click(QObject* sender);
-    void N21Click(QObject* sender);
-    void N31Click(QObject* sender);
-    void N41Click(QObject* sender);
-    void Boitedinformation1Click(QObject* sender);
-    void Feuilleprotge1Click(QObject* sender);
-    void feuilledecalculesvisible1Click(QObject* sender);
-    void lettreClick(QObject* sender);
-    void enlever(QObject* sender);
-    void Chargerfeuilledecalcules1Click(QObject* sender);
-    void Sauvegarderfeuilledecalcules1Click(QObject* sender);
-    // Confirm events of the file dialogs: the confirmed name is the dialog's
-    // fileName; canClose arrives true.
-    void OpenDialog1CanClose(QObject* sender, bool& canClose);
-    void SaveDialog1CanClose(QObject* sender, bool& canClose);
-    void wouaaa(QObject* sender);
-    void noter(QObject* sender);
-    void noter2(QObject* sender);
-    void noter3(QObject* sender);
-    void note4(QObject* sender);
-    void note5(QObject* sender);
-    void virgule1Click(QObject* sender);
-    void voirdessin1Click(QObject* sender);
-    void quitter1Click(QObject* sender);
-    void calculatrice1Click(QObject* sender);
-    void conversionromaine1Click(QObject* sender);
+    // A key of the keypad clicked.
+    void keyClicked(const zyg::KeypadKey& key);
+    // key: the key's code (Qt::Key); the modifiers are not looked at.
+    void keyDown(int key);
+    // key: the typed character (Windows-1252).
+    void keyPress(char key);
+    void sheetKeyPress(char key);
+    void showKeyHint(const zyg::KeypadKey& key);
+    void chooseDecimals(QAction* item, int option);
+    void toggleInformationBoxes();
+    void toggleProtection();
+    void toggleSheetVisible();
+    void chooseDisplayFont();
+    void clearSheet();
+    void openLoadDialog();
+    void openSaveDialog();
+    // Confirm events of the file dialogs, with the confirmed full path.
+    void loadConfirmed(const QString& fileName);
+    void saveConfirmed(const QString& fileName);
+    void showWindowHint();
+    void showSheetHint();
+    void decimalsMenuOpened();
+    void toggleDrawingView();
+    void quit();
+    void showAbout();
+    void showViscosityWindow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Handler = void (TForm1::*)(QObject*);
+    using Handler = std::function<void()>;
 
     // Layout (form1_layout.cpp).
     void createControls(QWidget* client);
-    QPushButton* createButton(QWidget* client, const char* name, const QString& caption, int tag,
-                              const QFont& font, QRect geometry);
+    void createKeys(QWidget* client);
+    void stackInCreationOrder();
     void createMenus();
     void arrangeTabOrder();
     void bindEvents();
-    void bindClick(QPushButton* button, Handler handler);
-    void bindMenuItem(QAction* item, Handler handler);
-    void bindMouseMove(QWidget* widget, QObject* sender, Handler handler);
+    void bindMenuItem(QAction* item, const Handler& handler);
+    void bindMouseMove(QWidget* widget, std::function<void()> handler);
     void loadPicture();
 
     // Runs a handler; whatever it throws ends up in the general error box.
@@ -201,20 +184,11 @@ private:
     void showGeneralError(std::exception_ptr error) noexcept;
     zyg::Dialogs& dialogs() { return dialogs_; }
 
-    // Display refresh: the engine's display text into edit1, unless the engine
-    // is in its error state.
-    void refreshDisplay();
-
-    // The operator sequence of the operator and equals keys. The keyboard
-    // variant leaves functionResultShown alone and does not enable "C" again.
-    enum class OperatorSource { Button, Keyboard };
-    void runOperatorSequence(char op, int functionCode, OperatorSource source);
-    void applyPendingOperation(int functionCode);
-    void restartZeroOperand();
-
-    void writeSheet(char opChar, int functionCode);
-    void appendSheetLines(const QStringList& lines);
-    void resetAfterError();
+    // The core's events.
+    void displayChanged(const std::string& text) override;
+    void sheetLineAppended(const std::string& line) override;
+    void noticeShown(zyg::NoticeKind kind, const std::string& text) override;
+    void clearKeyEnabledChanged(bool enabled) override;
 
     // Keyboard routing (form1_keyboard.cpp); true when the event is used up.
     bool routeKeyEvent(QObject* watched, QKeyEvent* event);
@@ -222,7 +196,7 @@ private:
     bool passesKeysOn(const QObject* control) const;
     void setUpKeyboard();
     bool clickAccelerator(const QKeyEvent* event);
-    bool routeSheetKey(QObject* sheet, const QKeyEvent* event);
+    bool routeSheetKey(const QKeyEvent* event);
     // The window is activated: with the focus on the window itself, the first
     // control in tab order that can take it receives it.
     void windowActivated();
@@ -232,21 +206,16 @@ private:
     // the focus to the window itself.
     void setControlVisible(QWidget* control, bool visible);
 
-    bool isVirguleItem(const QAction* item) const;
-    void runMenuItemHandler(QAction* item, Handler handler, bool checkedByToolkit);
-
-    static int tagOf(const QObject* control);
-    static char captionCharOf(const QObject* control);
+    bool isDecimalsItem(const QAction* item) const;
+    void runMenuItemHandler(QAction* item, const Handler& handler, bool checkedByToolkit);
 
     zyg::Dialogs& dialogs_;
-    std::unordered_map<const QObject*, std::pair<QObject*, Handler>> mouseMoveHandlers_;
+    std::unordered_map<const QObject*, std::function<void()>> mouseMoveHandlers_;
     bool menuParentDone_ = false;
     // The Virgule menu was opened, so its handler has run for the item
     // chosen in it (the menu closes before the item is triggered).
-    bool virguleMenuOpened_ = false;
+    bool decimalsMenuWasOpened_ = false;
 
     bool sheetProtected = true;
-    bool memoryRecalled = false;
-    int digitLimit = 23;
-    std::unique_ptr<zyg::calculette> calc;
+    std::unique_ptr<zyg::Calculator> calc;
 };

@@ -99,51 +99,6 @@ private:
     QString said_;
 };
 
-struct KeyWords {
-    QPushButton* TForm1::*key;
-    const char* name;
-    const char* description;
-};
-
-// Names as a French speaker reads the keys; the descriptions say what the key
-// does and which key of the keyboard does the same.
-const KeyWords keyWords[] = {
-    {&TForm1::Button1, "un", "Ajoute le chiffre 1 au nombre"},
-    {&TForm1::Button2, "deux", "Ajoute le chiffre 2 au nombre"},
-    {&TForm1::Button3, "trois", "Ajoute le chiffre 3 au nombre"},
-    {&TForm1::Button4, "quatre", "Ajoute le chiffre 4 au nombre"},
-    {&TForm1::Button5, "cinq", "Ajoute le chiffre 5 au nombre"},
-    {&TForm1::Button6, "six", "Ajoute le chiffre 6 au nombre"},
-    {&TForm1::Button7, "sept", "Ajoute le chiffre 7 au nombre"},
-    {&TForm1::Button8, "huit", "Ajoute le chiffre 8 au nombre"},
-    {&TForm1::Button9, "neuf", "Ajoute le chiffre 9 au nombre"},
-    {&TForm1::Button10, "zéro", "Ajoute le chiffre 0 au nombre"},
-    {&TForm1::Button11, "signe", "Change le signe du nombre (touche Inser)"},
-    {&TForm1::Button12, "virgule", "Ajoute la virgule décimale (touche virgule ou point)"},
-    {&TForm1::Button13, "pi", "Affiche le nombre pi (touche P)"},
-    {&TForm1::Button14, "correction", "Efface le dernier chiffre tapé (touche C ou Suppr)"},
-    {&TForm1::Button15, "remise à zéro", "Remet la calculatrice à zéro (touche Z)"},
-    {&TForm1::Button16, "égal", "Calcule le résultat et l'écrit sur la feuille de calcul"},
-    {&TForm1::Button17, "plus", "Addition"},
-    {&TForm1::Button18, "moins", "Soustraction"},
-    {&TForm1::Button19, "multiplié par", "Multiplication"},
-    {&TForm1::Button20, "divisé par", "Division"},
-    {&TForm1::Button21, "euro",
-     "Convertit des francs en euros, 1 euro = 6,55957 francs (touche U)"},
-    {&TForm1::Button22, "franc", "Convertit des euros en francs (touche A)"},
-    {&TForm1::Button23, "racine carrée", "Racine carrée du nombre affiché (touche R)"},
-    {&TForm1::Button24, "exposant", "Commence l'exposant décimal du nombre (touche Fin)"},
-    {&TForm1::Button25, "carré", "Carré du nombre affiché (touche X)"},
-    {&TForm1::Button26, "mise en mémoire",
-     "Prépare la mise en mémoire du nombre affiché : choisir ensuite F, D ou M (touche T)"},
-    {&TForm1::Button27, "mémoire F",
-     "Rappelle la mémoire F, ou y met le nombre après la mise en mémoire (touche F)"},
-    {&TForm1::Button28, "mémoire D",
-     "Rappelle la mémoire D, ou y met le nombre après la mise en mémoire (touche D)"},
-    {&TForm1::Button29, "mémoire M",
-     "Rappelle la mémoire M, ou y met le nombre après la mise en mémoire (touche M)"},
-};
-
 // While a screen reader listens, the toolkit gives every control its interface
 // as soon as it is created, before the display is marked: such a ready-made
 // interface is dropped so that the next request gets the display's own.
@@ -170,19 +125,19 @@ void describeForAccessibility(TForm1& form) {
     }();
     (void)factoryInstalled;
 
-    for (const KeyWords& words : keyWords) {
-        describe(form.*words.key, words.name, words.description);
+    for (const KeypadKey& key : keypad) {
+        describe(form.*key.button, key.accessibleName, key.accessibleDescription);
     }
 
-    form.edit1->setProperty(displayMarker, true);
-    useDisplayInterface(form.edit1);
-    describe(form.edit1, "affichage", "Nombre affiché");
-    new DisplayAnnouncer(form.edit1);
+    form.display->setProperty(displayMarker, true);
+    useDisplayInterface(form.display);
+    describe(form.display, "affichage", "Nombre affiché");
+    new DisplayAnnouncer(form.display);
 
-    describe(form.Memo1, "feuille de calcul",
+    describe(form.sheet, "feuille de calcul",
              "Chaque étape du calcul y est écrite ; un double clic l'efface");
-    describe(form.Image1, "dessin", "Image de fond, visible dans la vue dessin");
-    describe(form.StatusBar1, "barre d'état", "Aide sur l'élément survolé par la souris");
+    describe(form.picture, "dessin", "Image de fond, visible dans la vue dessin");
+    describe(form.statusLine, "barre d'état", "Aide sur l'élément survolé par la souris");
 }
 
 } // namespace zyg

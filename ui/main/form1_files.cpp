@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString unsavedResultText =
-    QStringLiteral("Impossible de sauvegarder resultat non affiché...");
 const QString missingFileText =
     QStringLiteral("IMPOSSIBLE D'OUVRIR CE FICHIER, UN FICHIER EST MANQUANT");
 const QString damagedFileText = QStringLiteral("FICHIER ASSOCIE ENDOMMAGE, CHARGEMENT ANNULE");
@@ -34,52 +32,46 @@ void report(zyg::Dialogs& dialogs, const zyg::SheetFileError& error) {
 
 // The work is done in the dialog's confirm event, while it is still open; the
 // confirm handler reports its own errors, since it runs inside the dialog.
-void TForm1::Chargerfeuilledecalcules1Click(QObject*) {
-    dialogs().runFileDialog(OpenDialog1, [this](const QString&) {
-        bool canClose = true;
-        guarded([&] { OpenDialog1CanClose(nullptr, canClose); });
-    });
+void TForm1::openLoadDialog() {
+    dialogs().runFileDialog(
+        openDialog, [this](const QString& fileName) { guarded([&] { loadConfirmed(fileName); }); });
 }
 
-void TForm1::Sauvegarderfeuilledecalcules1Click(QObject*) {
-    dialogs().runFileDialog(SaveDialog1, [this](const QString&) {
-        bool canClose = true;
-        guarded([&] { SaveDialog1CanClose(nullptr, canClose); });
-    });
+void TForm1::openSaveDialog() {
+    dialogs().runFileDialog(
+        saveDialog, [this](const QString& fileName) { guarded([&] { saveConfirmed(fileName); }); });
 }
 
 // Both files are read and checked before anything changes, so a failed load
 // leaves the sheet, the memories, the operands and the display as they were.
-void TForm1::OpenDialog1CanClose(QObject*, bool&) {
+void TForm1::loadConfirmed(const QString& fileName) {
     zyg::LoadedSheet loaded;
     try {
-        loaded = zyg::readSheetPair(zyg::pairToLoad(OpenDialog1.fileName));
+        loaded = zyg::readSheetPair(zyg::pairToLoad(fileName));
     } catch (const zyg::SheetFileError& error) {
         report(dialogs(), error);
         return;
     }
-    Memo1->setWholeText(std::move(loaded.text));
-    zyg::restoreState(*calc, loaded.state);
-    refreshDisplay();
+    sheet->setWholeText(std::move(loaded.text));
+    calc->load(loaded.state);
 }
 
-// Only a result on the display is saved: "=" must be the pending operator.
-void TForm1::SaveDialog1CanClose(QObject*, bool&) {
-    if (calc->getOperator() != '=') {
-        dialogs().showBox(zyg::BoxKind::Information, unsavedResultText);
+// Only a result on the display is saved: the core refuses otherwise.
+void TForm1::saveConfirmed(const QString& fileName) {
+    const std::optional<zyg::StateRecord> record = calc->recordToSave();
+    if (!record) {
         return;
     }
     try {
-        zyg::writeSheetPair(zyg::pairToSave(SaveDialog1.fileName), *Memo1->document(),
-                            zyg::stateOf(*calc));
+        zyg::writeSheetPair(zyg::pairToSave(fileName), *sheet->document(), *record);
     } catch (const zyg::SheetFileError& error) {
         report(dialogs(), error);
         return;
     }
-    Button14->setEnabled(false);
+    calc->saved();
 }
 
-void TForm1::conversionromaine1Click(QObject*) {
+void TForm1::showViscosityWindow() {
     if (QWidget* window = zyg::viscosityWindow()) {
         dialogs().showModal(window);
     }

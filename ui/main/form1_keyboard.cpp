@@ -8,9 +8,9 @@
 //   2. Tab and Shift+Tab, and the arrow keys on a button, move the focus;
 //   3. an accelerator letter clicks its button: typed on a button or on the
 //      window itself, or with Alt wherever the focus is;
-//   4. the handlers of the control that holds the focus: FormKeyDown and
-//      FormKeyPress for the window and the keys that pass keys on,
-//      Memo1KeyPress for the sheet, nothing for "C", "zero", STO, F, D and M.
+//   4. the handlers of the control that holds the focus: keyDown and
+//      keyPress for the window and the keys that pass keys on,
+//      sheetKeyPress for the sheet, nothing for "C", "zero", STO, F, D and M.
 // The toolkit's own mnemonics are cleared from the buttons, so that steps 3
 // and 4 decide alone; no button is a default button, so Enter clicks nothing,
 // and the space bar clicks the focused button when it is released.
@@ -112,67 +112,48 @@ void TForm1::setUpKeyboard() {
     for (QPushButton* button : centralWidget()->findChildren<QPushButton*>()) {
         button->setShortcut(QKeySequence());
     }
-    Memo1->setTabChangesFocus(true);
-    setSheetReadOnly(Memo1->isReadOnly());
+    sheet->setTabChangesFocus(true);
+    setSheetReadOnly(sheet->isReadOnly());
 }
 
 void TForm1::setSheetReadOnly(bool readOnly) {
-    Memo1->setReadOnly(readOnly);
+    sheet->setReadOnly(readOnly);
     if (readOnly) {
-        Memo1->setTextInteractionFlags(Memo1->textInteractionFlags() |
+        sheet->setTextInteractionFlags(sheet->textInteractionFlags() |
                                        Qt::TextSelectableByKeyboard);
     }
 }
 
-void TForm1::FormKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers) {
+void TForm1::keyDown(int key) {
     switch (key) {
     case Qt::Key_Delete:
-        if (!memoryRecalled) {
-            calc->deleteLast();
-            refreshDisplay();
-        }
+        calc->pressEditKey(zyg::EditKey::Delete);
         break;
     case Qt::Key_Insert:
-        signe(sender);
+        calc->pressEditKey(zyg::EditKey::Insert);
         break;
     case Qt::Key_End:
-        exposant(sender);
+        calc->pressEditKey(zyg::EditKey::End);
         break;
     default:
         break;
     }
 }
 
-// Unlike the digit buttons, the keyboard enters digits also while a function
-// result is shown, and its operators leave the digit buttons locked and "C"
-// as it was.
-void TForm1::FormKeyPress(QObject*, char& key) {
+// Every character that reaches the calculator puts the sheet's read-only
+// state back to the protection option: that is what makes an unprotected
+// sheet editable again after sheetKeyPress made it read-only.
+void TForm1::keyPress(char key) {
     setSheetReadOnly(sheetProtected);
-    if (isDigitKey(key)) {
-        if (key == '.') {
-            key = ',';
-        }
-        calc->storeArmed = false;
-        memoryRecalled = false;
-        calc->moveCursor(1);
-        calc->putChar(key);
-        refreshDisplay();
-        if (calc->opState == 'F') {
-            resetAfterError();
-            calc->opState = ' ';
-            refreshDisplay();
-        }
-    } else if (isOperatorKey(key)) {
-        runOperatorSequence(key, 0, OperatorSource::Keyboard);
-    }
+    calc->typeCharacter(key);
 }
 
 // A calculator key typed into the editable sheet gives the keyboard back to
 // the calculator: the sheet becomes read-only (so the key is not inserted)
 // and the window itself takes the focus. The next key that reaches
-// FormKeyPress makes an unprotected sheet editable again.
-void TForm1::Memo1KeyPress(QObject*, char& key) {
-    if (Memo1->isReadOnly()) {
+// keyPress makes an unprotected sheet editable again.
+void TForm1::sheetKeyPress(char key) {
+    if (sheet->isReadOnly()) {
         return;
     }
     if (isDigitKey(key) || isOperatorKey(key)) {
@@ -182,11 +163,9 @@ void TForm1::Memo1KeyPress(QObject*, char& key) {
 }
 
 bool TForm1::passesKeysOn(const QObject* control) const {
-    const QObject* keys[] = {Button1,  Button2,  Button3,  Button4,  Button5,  Button6,
-                             Button7,  Button8,  Button9,  Button10, Button11, Button12,
-                             Button13, Button16, Button17, Button18, Button19, Button20,
-                             Button21, Button22, Button23, Button24, Button25};
-    return std::find(std::begin(keys), std::end(keys), control) != std::end(keys);
+    return std::any_of(zyg::keypad.begin(), zyg::keypad.end(), [&](const zyg::KeypadKey& key) {
+        return key.passesKeysOn && this->*key.button == control;
+    });
 }
 
 bool TForm1::clickAccelerator(const QKeyEvent* event) {
@@ -205,14 +184,14 @@ bool TForm1::clickAccelerator(const QKeyEvent* event) {
 
 // True when the key is used up: a sheet that has just become read-only takes
 // no character.
-bool TForm1::routeSheetKey(QObject* sheet, const QKeyEvent* event) {
-    char key = typedCharacter(event);
+bool TForm1::routeSheetKey(const QKeyEvent* event) {
+    const char key = typedCharacter(event);
     if (key == '\0') {
         return false;
     }
-    const bool wasEditable = !Memo1->isReadOnly();
-    guarded([&] { Memo1KeyPress(sheet, key); });
-    return wasEditable && Memo1->isReadOnly();
+    const bool wasEditable = !sheet->isReadOnly();
+    guarded([&] { sheetKeyPress(key); });
+    return wasEditable && sheet->isReadOnly();
 }
 
 bool TForm1::routeKeyEvent(QObject* watched, QKeyEvent* event) {
@@ -230,17 +209,16 @@ bool TForm1::routeKeyEvent(QObject* watched, QKeyEvent* event) {
     if ((onButton || focusOnWindow || isAltHeld(event)) && clickAccelerator(event)) {
         return true;
     }
-    if (watched == Memo1) {
-        return routeSheetKey(watched, event);
+    if (watched == sheet) {
+        return routeSheetKey(event);
     }
     if (!focusOnWindow && !passesKeysOn(watched)) {
         return false; // "C", "zero", STO, F, D and M have no key handler
     }
-    int code = event->key();
-    guarded([&] { FormKeyDown(watched, code, event->modifiers()); });
-    char key = typedCharacter(event);
+    guarded([&] { keyDown(event->key()); });
+    const char key = typedCharacter(event);
     if (key != '\0') {
-        guarded([&] { FormKeyPress(watched, key); });
+        guarded([&] { keyPress(key); });
     }
     return false;
 }
@@ -248,7 +226,7 @@ bool TForm1::routeKeyEvent(QObject* watched, QKeyEvent* event) {
 // The sheet would take some menu shortcuts for itself (Ctrl+A, Ctrl+V);
 // the menu items have them wherever the focus is.
 bool TForm1::routeShortcutOverride(QObject* watched, QKeyEvent* event) {
-    if (watched != Memo1) {
+    if (watched != sheet) {
         return false;
     }
     const QKeySequence pressed(event->keyCombination());

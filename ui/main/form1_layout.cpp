@@ -35,30 +35,40 @@ QFont toolkitFont() {
     return font;
 }
 
-QRect keyAt(int left, int top, int width = 40, int height = 40) {
-    return {left, top, width, height};
-}
-
 } // namespace
 
-QPushButton* TForm1::createButton(QWidget* client, const char* name, const QString& caption,
-                                  int tag, const QFont& font, QRect geometry) {
-    auto* button = new QPushButton(caption, client);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setProperty("Tag", tag);
-    button->setFont(font);
-    button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setAutoDefault(false);
-    return button;
+// The keys are made from the keypad's table, in its order; the display,
+// the sheet and the status bar go between them where they are created.
+void TForm1::createKeys(QWidget* client) {
+    for (const zyg::KeypadKey& key : zyg::keypad) {
+        auto* button = new QPushButton(QString::fromUtf8(key.caption), client);
+        button->setObjectName(QString::fromLatin1(key.name));
+        button->setProperty("Tag", key.tag);
+        button->setFont(zyg::fontOf(key.font));
+        button->setGeometry(key.geometry);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAutoDefault(false);
+        this->*key.button = button;
+    }
+}
+
+// The keys come from their table in one go; raising every control in the
+// window's creation order puts the display over the keys before it and under
+// the keys after it, and lists the controls in that order.
+void TForm1::stackInCreationOrder() {
+    const QWidget* order[] = {picture,  keypadFrame, key1,        key2,      key3,     key4,
+                              key5,     key6,        key7,        key8,      key9,     key0,
+                              signKey,  commaKey,    piKey,       clearKey,  resetKey, equalsKey,
+                              plusKey,  minusKey,    timesKey,    divideKey, display,  euroKey,
+                              francKey, rootKey,     exponentKey, squareKey, sheet,    statusLine,
+                              storeKey, memoryFKey,  memoryDKey,  memoryMKey};
+    for (const QWidget* control : order) {
+        const_cast<QWidget*>(control)->raise();
+    }
 }
 
 void TForm1::createControls(QWidget* client) {
-    const QFont plain = windowFont();
-    const QFont sans19 = zyg::namedFont(msSansSerif, 19);
-    auto italicBold = [](int pixels) { return zyg::namedFont(normandeItalic, pixels, true); };
-
-    setFont(plain);
+    setFont(windowFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     colours.setColor(QPalette::WindowText, Qt::black);
@@ -67,95 +77,51 @@ void TForm1::createControls(QWidget* client) {
     client->setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
 
-    Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 375, 359);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture = new QLabel(client);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(0, 0, 375, 359);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Bevel1 = new QFrame(client);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setGeometry(8, 48, 97, 201);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    keypadFrame = new QFrame(client);
+    keypadFrame->setObjectName(QStringLiteral("Bevel1"));
+    keypadFrame->setGeometry(8, 48, 97, 201);
+    keypadFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    Button1 = createButton(client, "Button1", QStringLiteral("1"), 0, plain, keyAt(132, 154));
-    Button2 = createButton(client, "Button2", QStringLiteral("2"), 0, plain, keyAt(182, 154));
-    Button3 = createButton(client, "Button3", QStringLiteral("3"), 0, plain, keyAt(232, 154));
-    Button4 = createButton(client, "Button4", QStringLiteral("4"), 0, plain, keyAt(132, 104));
-    Button5 = createButton(client, "Button5", QStringLiteral("5"), 0, plain, keyAt(182, 104));
-    Button6 = createButton(client, "Button6", QStringLiteral("6"), 0, plain, keyAt(232, 104));
-    Button7 = createButton(client, "Button7", QStringLiteral("7"), 0, plain, keyAt(132, 54));
-    Button8 = createButton(client, "Button8", QStringLiteral("8"), 0, plain, keyAt(182, 54));
-    Button9 = createButton(client, "Button9", QStringLiteral("9"), 0, plain, keyAt(232, 54));
-    Button10 = createButton(client, "Button10", QStringLiteral("0"), 0, plain, keyAt(182, 204));
-    Button11 = createButton(client, "Button11", QStringLiteral("-/+"), 0, sans19, keyAt(232, 204));
-    Button12 = createButton(client, "Button12", QStringLiteral(","), 0, sans19, keyAt(132, 204));
-    Button13 = createButton(client, "Button13", QStringLiteral("&pi"), 5, plain, keyAt(132, 254));
-    Button14 = createButton(client, "Button14", QStringLiteral("&C"), 0,
-                            zyg::namedFont(normandeItalic, 13), keyAt(60, 54));
-    Button15 = createButton(client, "Button15", QStringLiteral("&zero"), 0,
-                            zyg::namedFont(normandeItalic, 13), keyAt(10, 54));
-    Button16 = createButton(client, "Button16", QStringLiteral("="), 0,
-                            zyg::namedFont(msSansSerif, 19, true), keyAt(182, 254));
-    Button17 = createButton(client, "Button17", QStringLiteral("+"), 0, italicBold(19),
-                            keyAt(298, 54, 30));
-    Button18 = createButton(client, "Button18", QStringLiteral("-"), 0, italicBold(19),
-                            keyAt(298, 104, 30));
-    Button19 = createButton(client, "Button19", QStringLiteral("*"), 0, italicBold(19),
-                            keyAt(338, 54, 30));
-    Button20 = createButton(client, "Button20", QStringLiteral("/"), 0, italicBold(19),
-                            keyAt(338, 104, 30));
+    createKeys(client);
 
-    edit1 = new QLabel(QStringLiteral("0"), client);
-    edit1->setObjectName(QStringLiteral("edit1"));
-    edit1->setGeometry(8, 8, 358, 41);
-    edit1->setFont(zyg::namedFont(normande, 27));
-    edit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edit1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    edit1->setContentsMargins(0, 0, 2, 0);
-    edit1->setAutoFillBackground(true);
-    edit1->setFocusPolicy(Qt::NoFocus);
-    edit1->setCursor(Qt::ArrowCursor);
-    QPalette displayColours = edit1->palette();
+    display = new QLabel(QStringLiteral("0"), client);
+    display->setObjectName(QStringLiteral("edit1"));
+    display->setGeometry(8, 8, 358, 41);
+    display->setFont(zyg::namedFont(normande, 27));
+    display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    display->setContentsMargins(0, 0, 2, 0);
+    display->setAutoFillBackground(true);
+    display->setFocusPolicy(Qt::NoFocus);
+    display->setCursor(Qt::ArrowCursor);
+    QPalette displayColours = display->palette();
     displayColours.setColor(QPalette::Window, Qt::white);
     displayColours.setColor(QPalette::WindowText, Qt::black);
-    edit1->setPalette(displayColours);
+    display->setPalette(displayColours);
 
-    Button21 = createButton(client, "Button21", QStringLiteral("E&uro"), 1, italicBold(19),
-                            keyAt(298, 204, 70));
-    Button22 = createButton(client, "Button22", QStringLiteral("Fr&anc"), 2, italicBold(16),
-                            keyAt(298, 254, 70));
-    Button23 = createButton(client, "Button23", QStringLiteral("&rc"), 3, italicBold(15),
-                            keyAt(298, 154, 30));
-    Button24 =
-        createButton(client, "Button24", QStringLiteral("E"), 0, plain, keyAt(232, 254, 40, 41));
-    Button25 = createButton(client, "Button25", QStringLiteral("&x²"), 4, italicBold(19),
-                            keyAt(338, 154, 30));
+    sheet = new SheetView(client);
+    sheet->setObjectName(QStringLiteral("Memo1"));
+    sheet->setGeometry(375, 0, 290, 359);
+    sheet->setFont(zyg::namedFont(msSansSerif, 11, true));
+    sheet->setFocusPolicy(Qt::StrongFocus);
+    sheet->setCursor(Qt::ArrowCursor);
+    sheet->viewport()->setCursor(Qt::IBeamCursor);
 
-    Memo1 = new SheetView(client);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(375, 0, 290, 359);
-    Memo1->setFont(zyg::namedFont(msSansSerif, 11, true));
-    Memo1->setFocusPolicy(Qt::StrongFocus);
-    Memo1->setCursor(Qt::ArrowCursor);
-    Memo1->viewport()->setCursor(Qt::IBeamCursor);
+    statusLine = new QStatusBar(client);
+    statusLine->setObjectName(QStringLiteral("StatusBar1"));
+    statusLine->setGeometry(0, 359, 665, 19);
+    statusLine->setSizeGripEnabled(false);
+    statusLine->setFont(toolkitFont());
+    statusLine->setPalette(QApplication::palette());
+    statusLine->setAutoFillBackground(true);
+    statusLine->setCursor(Qt::ArrowCursor);
 
-    StatusBar1 = new QStatusBar(client);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setGeometry(0, 359, 665, 19);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFont(toolkitFont());
-    StatusBar1->setPalette(QApplication::palette());
-    StatusBar1->setAutoFillBackground(true);
-    StatusBar1->setCursor(Qt::ArrowCursor);
-
-    Button26 = createButton(client, "Button26", QStringLiteral("S&TO"), 9, italicBold(13),
-                            keyAt(10, 104, 40, 140));
-    Button27 =
-        createButton(client, "Button27", QStringLiteral("&F"), 6, italicBold(19), keyAt(60, 104));
-    Button28 =
-        createButton(client, "Button28", QStringLiteral("&D"), 7, italicBold(19), keyAt(60, 154));
-    Button29 =
-        createButton(client, "Button29", QStringLiteral("&M"), 8, italicBold(19), keyAt(60, 204));
+    stackInCreationOrder();
 
     // Only the controls with a mouse-move handler of their own change the
     // status text; a move over any other control must not reach the window.
@@ -184,152 +150,141 @@ void TForm1::createMenus() {
         return item;
     };
 
-    vers1 = menuBar()->addMenu(QStringLiteral("Vers..."));
-    vers1->setObjectName(QStringLiteral("vers1"));
-    Chargerfeuilledecalcules1 =
-        addItem(vers1, "Chargerfeuilledecalcules1", QStringLiteral("Charger feuille de calcul"),
+    fileMenu = menuBar()->addMenu(QStringLiteral("Vers..."));
+    fileMenu->setObjectName(QStringLiteral("vers1"));
+    loadItem =
+        addItem(fileMenu, "Chargerfeuilledecalcules1", QStringLiteral("Charger feuille de calcul"),
                 QKeySequence(Qt::CTRL | Qt::Key_F1));
-    Sauvegarderfeuilledecalcules1 = addItem(vers1, "Sauvegarderfeuilledecalcules1",
-                                            QStringLiteral("Sauvegarder feuille de calcul"),
-                                            QKeySequence(Qt::CTRL | Qt::Key_F2));
-    voirdessin1 = addItem(vers1, "voirdessin1", QStringLiteral("Voir dessin!"),
+    saveItem = addItem(fileMenu, "Sauvegarderfeuilledecalcules1",
+                       QStringLiteral("Sauvegarder feuille de calcul"),
+                       QKeySequence(Qt::CTRL | Qt::Key_F2));
+    drawingItem = addItem(fileMenu, "voirdessin1", QStringLiteral("Voir dessin!"),
                           QKeySequence(Qt::CTRL | Qt::Key_A));
-    indiceviscosite1 = addItem(vers1, "indiceviscosite1", QStringLiteral("Indice de viscosité..."),
-                               QKeySequence(Qt::CTRL | Qt::Key_I));
-    quitter1 =
-        addItem(vers1, "quitter1", QStringLiteral("&Quitter!"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    viscosityItem = addItem(fileMenu, "indiceviscosite1", QStringLiteral("Indice de viscosité..."),
+                            QKeySequence(Qt::CTRL | Qt::Key_I));
+    quitItem = addItem(fileMenu, "quitter1", QStringLiteral("&Quitter!"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    virgule1 = menuBar()->addMenu(QStringLiteral("Virgule"));
-    virgule1->setObjectName(QStringLiteral("virgule1"));
+    decimalsMenu = menuBar()->addMenu(QStringLiteral("Virgule"));
+    decimalsMenu->setObjectName(QStringLiteral("virgule1"));
     decimalsGroup = new QActionGroup(this);
     decimalsGroup->setObjectName(QStringLiteral("decimalsGroup"));
     decimalsGroup->setExclusive(true);
-    N01 = addChecked(virgule1, "N01", QStringLiteral("0"), QKeySequence(Qt::Key_F10), false);
-    N11 = addChecked(virgule1, "N11", QStringLiteral("1"), QKeySequence(Qt::Key_F1), false);
-    N21 = addChecked(virgule1, "N21", QStringLiteral("2"), QKeySequence(Qt::Key_F2), true);
-    N31 = addChecked(virgule1, "N31", QStringLiteral("3"), QKeySequence(Qt::Key_F3), false);
-    N41 = addChecked(virgule1, "N41", QStringLiteral("4"), QKeySequence(Qt::Key_F4), false);
-    for (QAction* item : {N01, N11, N21, N31, N41}) {
+    decimals0Item =
+        addChecked(decimalsMenu, "N01", QStringLiteral("0"), QKeySequence(Qt::Key_F10), false);
+    decimals1Item =
+        addChecked(decimalsMenu, "N11", QStringLiteral("1"), QKeySequence(Qt::Key_F1), false);
+    decimals2Item =
+        addChecked(decimalsMenu, "N21", QStringLiteral("2"), QKeySequence(Qt::Key_F2), true);
+    decimals3Item =
+        addChecked(decimalsMenu, "N31", QStringLiteral("3"), QKeySequence(Qt::Key_F3), false);
+    decimals4Item =
+        addChecked(decimalsMenu, "N41", QStringLiteral("4"), QKeySequence(Qt::Key_F4), false);
+    for (QAction* item :
+         {decimals0Item, decimals1Item, decimals2Item, decimals3Item, decimals4Item}) {
         decimalsGroup->addAction(item);
     }
 
-    Options1 = menuBar()->addMenu(QStringLiteral("Options"));
-    Options1->setObjectName(QStringLiteral("Options1"));
-    Boitedinformation1 =
-        addChecked(Options1, "Boitedinformation1", QStringLiteral("Boite d'information"),
-                   QKeySequence(Qt::CTRL | Qt::Key_B), true);
-    Feuilleprotge1 = addChecked(Options1, "Feuilleprotge1", QStringLiteral("Feuille protégée"),
+    optionsMenu = menuBar()->addMenu(QStringLiteral("Options"));
+    optionsMenu->setObjectName(QStringLiteral("Options1"));
+    boxesItem = addChecked(optionsMenu, "Boitedinformation1", QStringLiteral("Boite d'information"),
+                           QKeySequence(Qt::CTRL | Qt::Key_B), true);
+    protectionItem = addChecked(optionsMenu, "Feuilleprotge1", QStringLiteral("Feuille protégée"),
                                 QKeySequence(Qt::CTRL | Qt::Key_P), true);
-    feuilledecalculesvisible1 = addChecked(Options1, "feuilledecalculesvisible1",
-                                           QStringLiteral("Feuille de calcul visible"),
-                                           QKeySequence(Qt::CTRL | Qt::Key_V), true);
-    N4 = Options1->addSeparator();
-    N4->setObjectName(QStringLiteral("N4"));
-    lettre = addItem(Options1, "lettre", QStringLiteral("Police..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_O));
+    sheetVisibleItem = addChecked(optionsMenu, "feuilledecalculesvisible1",
+                                  QStringLiteral("Feuille de calcul visible"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_V), true);
+    optionsSeparator = optionsMenu->addSeparator();
+    optionsSeparator->setObjectName(QStringLiteral("N4"));
+    fontItem = addItem(optionsMenu, "lettre", QStringLiteral("Police..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_O));
 
-    Aproposde1 = menuBar()->addMenu(QStringLiteral("A propos de"));
-    Aproposde1->setObjectName(QStringLiteral("Aproposde1"));
-    calculatrice1 = addItem(Aproposde1, "calculatrice1", QStringLiteral("ZYG calculatrice..."),
-                            QKeySequence(Qt::CTRL | Qt::Key_D));
+    aboutMenu = menuBar()->addMenu(QStringLiteral("A propos de"));
+    aboutMenu->setObjectName(QStringLiteral("Aproposde1"));
+    aboutItem = addItem(aboutMenu, "calculatrice1", QStringLiteral("ZYG calculatrice..."),
+                        QKeySequence(Qt::CTRL | Qt::Key_D));
 
-    OpenDialog1 = {QStringLiteral("OpenDialog1"),
-                   QStringLiteral("CHARGER FEUILLES DE CALCUL..."),
-                   QStringLiteral("provisoire"),
-                   {QStringLiteral("feuille de calcul (*.zyg)"),
-                    QStringLiteral("fichier associé (*.zy)"),
-                    QStringLiteral("fichiers zyg et zy (*.zyg *.zy)")},
-                   false};
-    SaveDialog1 = {QStringLiteral("SaveDialog1"),
-                   QStringLiteral("SAUVEGARDER FEUILLE DE CALCUL..."),
-                   QStringLiteral("provisoire.zyg"),
-                   {QStringLiteral("feuille de calcul (*.zyg)")},
-                   true};
-    FontDialog1 = zyg::namedFont(msSansSerif, 11);
+    openDialog = {QStringLiteral("OpenDialog1"),
+                  QStringLiteral("CHARGER FEUILLES DE CALCUL..."),
+                  QStringLiteral("provisoire"),
+                  {QStringLiteral("feuille de calcul (*.zyg)"),
+                   QStringLiteral("fichier associé (*.zy)"),
+                   QStringLiteral("fichiers zyg et zy (*.zyg *.zy)")},
+                  false};
+    saveDialog = {QStringLiteral("SaveDialog1"),
+                  QStringLiteral("SAUVEGARDER FEUILLE DE CALCUL..."),
+                  QStringLiteral("provisoire.zyg"),
+                  {QStringLiteral("feuille de calcul (*.zyg)")},
+                  true};
+    displayFontChoice = zyg::namedFont(msSansSerif, 11);
 }
 
+// The keys in the table's order, with the sheet before STO.
 void TForm1::arrangeTabOrder() {
-    const QWidget* order[] = {Button1,  Button2,  Button3,  Button4,  Button5,  Button6,
-                              Button7,  Button8,  Button9,  Button10, Button11, Button12,
-                              Button13, Button14, Button15, Button16, Button17, Button18,
-                              Button19, Button20, Button21, Button22, Button23, Button24,
-                              Button25, Memo1,    Button26, Button27, Button28, Button29};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+    QWidget* previous = nullptr;
+    for (const zyg::KeypadKey& key : zyg::keypad) {
+        QWidget* next = this->*key.button;
+        if (next == storeKey) {
+            QWidget::setTabOrder(previous, sheet);
+            previous = sheet;
+        }
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, next);
+        }
+        previous = next;
     }
 }
 
-void TForm1::bindClick(QPushButton* button, Handler handler) {
-    connect(button, &QPushButton::clicked, this,
-            [this, button, handler] { guarded([&] { (this->*handler)(button); }); });
-}
-
-void TForm1::bindMenuItem(QAction* item, Handler handler) {
+void TForm1::bindMenuItem(QAction* item, const Handler& handler) {
     connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
         guarded([&] { runMenuItemHandler(item, handler, checked); });
     });
 }
 
-void TForm1::bindMouseMove(QWidget* widget, QObject* sender, Handler handler) {
+void TForm1::bindMouseMove(QWidget* widget, std::function<void()> handler) {
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
-    mouseMoveHandlers_[widget] = {sender, handler};
+    mouseMoveHandlers_[widget] = std::move(handler);
 }
 
 void TForm1::bindEvents() {
-    for (QPushButton* digit : {Button1, Button2, Button3, Button4, Button5, Button6, Button7,
-                               Button8, Button9, Button10, Button12}) {
-        bindClick(digit, &TForm1::ajouter);
-    }
-    bindClick(Button11, &TForm1::signe);
-    bindClick(Button14, &TForm1::canceled);
-    bindClick(Button15, &TForm1::Button15Click);
-    bindClick(Button24, &TForm1::exposant);
-    for (QPushButton* op : {Button16, Button17, Button18, Button19, Button20}) {
-        bindClick(op, &TForm1::Button17Click);
-    }
-    for (QPushButton* function : {Button13, Button21, Button22, Button23, Button25}) {
-        bindClick(function, &TForm1::fonction);
-    }
-    bindClick(Button26, &TForm1::sto);
-    for (QPushButton* memory : {Button27, Button28, Button29}) {
-        bindClick(memory, &TForm1::stokage);
+    for (const zyg::KeypadKey& key : zyg::keypad) {
+        QPushButton* button = this->*key.button;
+        connect(button, &QPushButton::clicked, this,
+                [this, &key] { guarded([&] { keyClicked(key); }); });
+        if (key.hint != zyg::KeyHint::None) {
+            bindMouseMove(button, [this, &key] { showKeyHint(key); });
+        }
     }
 
-    bindMenuItem(Chargerfeuilledecalcules1, &TForm1::Chargerfeuilledecalcules1Click);
-    bindMenuItem(Sauvegarderfeuilledecalcules1, &TForm1::Sauvegarderfeuilledecalcules1Click);
-    bindMenuItem(voirdessin1, &TForm1::voirdessin1Click);
-    bindMenuItem(indiceviscosite1, &TForm1::conversionromaine1Click);
-    bindMenuItem(quitter1, &TForm1::quitter1Click);
-    bindMenuItem(N01, &TForm1::N01Click);
-    bindMenuItem(N11, &TForm1::N11Click);
-    bindMenuItem(N21, &TForm1::N21Click);
-    bindMenuItem(N31, &TForm1::N31Click);
-    bindMenuItem(N41, &TForm1::N41Click);
-    bindMenuItem(Boitedinformation1, &TForm1::Boitedinformation1Click);
-    bindMenuItem(Feuilleprotge1, &TForm1::Feuilleprotge1Click);
-    bindMenuItem(feuilledecalculesvisible1, &TForm1::feuilledecalculesvisible1Click);
-    bindMenuItem(lettre, &TForm1::lettreClick);
-    bindMenuItem(calculatrice1, &TForm1::calculatrice1Click);
-    connect(virgule1, &QMenu::aboutToShow, this, [this] {
-        virguleMenuOpened_ = true;
-        guarded([this] { virgule1Click(virgule1); });
+    bindMenuItem(loadItem, [this] { openLoadDialog(); });
+    bindMenuItem(saveItem, [this] { openSaveDialog(); });
+    bindMenuItem(drawingItem, [this] { toggleDrawingView(); });
+    bindMenuItem(viscosityItem, [this] { showViscosityWindow(); });
+    bindMenuItem(quitItem, [this] { quit(); });
+    bindMenuItem(decimals0Item, [this] { chooseDecimals(decimals0Item, 0); });
+    bindMenuItem(decimals1Item, [this] { chooseDecimals(decimals1Item, 1); });
+    bindMenuItem(decimals2Item, [this] { chooseDecimals(decimals2Item, 2); });
+    bindMenuItem(decimals3Item, [this] { chooseDecimals(decimals3Item, 3); });
+    bindMenuItem(decimals4Item, [this] { chooseDecimals(decimals4Item, 4); });
+    bindMenuItem(boxesItem, [this] { toggleInformationBoxes(); });
+    bindMenuItem(protectionItem, [this] { toggleProtection(); });
+    bindMenuItem(sheetVisibleItem, [this] { toggleSheetVisible(); });
+    bindMenuItem(fontItem, [this] { chooseDisplayFont(); });
+    bindMenuItem(aboutItem, [this] { showAbout(); });
+    connect(decimalsMenu, &QMenu::aboutToShow, this, [this] {
+        decimalsMenuWasOpened_ = true;
+        guarded([this] { decimalsMenuOpened(); });
     });
     // An item chosen in the menu is triggered right after the menu closes.
-    connect(virgule1, &QMenu::aboutToHide, this,
-            [this] { QTimer::singleShot(0, this, [this] { virguleMenuOpened_ = false; }); });
+    connect(decimalsMenu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { decimalsMenuWasOpened_ = false; }); });
 
-    bindMouseMove(centralWidget(), this, &TForm1::wouaaa);
-    bindMouseMove(Image1, Image1, &TForm1::wouaaa);
-    bindMouseMove(Memo1->viewport(), Memo1, &TForm1::noter);
-    bindMouseMove(Memo1, Memo1, &TForm1::noter);
-    bindMouseMove(Memo1->verticalScrollBar(), Memo1, &TForm1::noter);
-    bindMouseMove(Button22, Button22, &TForm1::noter2);
-    bindMouseMove(Button21, Button21, &TForm1::noter3);
-    bindMouseMove(Button15, Button15, &TForm1::note4);
-    bindMouseMove(Button14, Button14, &TForm1::note5);
-    for (QPushButton* memoryKey : {Button26, Button27, Button28, Button29}) {
-        bindMouseMove(memoryKey, memoryKey, &TForm1::information);
+    bindMouseMove(centralWidget(), [this] { showWindowHint(); });
+    bindMouseMove(picture, [this] { showWindowHint(); });
+    for (QWidget* part : {static_cast<QWidget*>(sheet), sheet->viewport(),
+                          static_cast<QWidget*>(sheet->verticalScrollBar())}) {
+        bindMouseMove(part, [this] { showSheetHint(); });
     }
 
     // Keys go to the handlers of the window, of the sheet and of the keys
@@ -340,5 +295,5 @@ void TForm1::bindEvents() {
             control->installEventFilter(this);
         }
     }
-    Memo1->installEventFilter(this);
+    sheet->installEventFilter(this);
 }

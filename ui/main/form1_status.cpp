@@ -2,59 +2,67 @@
 #include "form1.h"
 #include "form4.h"
 #include "startup.h"
+#include "windows1252.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-void TForm1::wouaaa(QObject*) {
+void TForm1::showWindowHint() {
     setStatusText(QStringLiteral("ZYG CALCULETTE..."));
 }
 
-void TForm1::noter(QObject*) {
+void TForm1::showSheetHint() {
     setStatusText(QStringLiteral("Double clicker pour effacer la page"));
 }
 
-void TForm1::noter2(QObject*) {
-    setStatusText(QStringLiteral("Convertir en FRANC... 1F=1/6,55957 E"));
-}
-
-void TForm1::noter3(QObject*) {
-    setStatusText(QStringLiteral("Convertir en EURO... 1E=6,55957 F"));
-}
-
-void TForm1::note4(QObject*) {
-    setStatusText(QStringLiteral("Remise à ZERO..."));
-}
-
-void TForm1::note5(QObject*) {
-    setStatusText(QStringLiteral("Annule la saisie d'un chiffre..."));
+void TForm1::showKeyHint(const zyg::KeypadKey& key) {
+    switch (key.hint) {
+    case zyg::KeyHint::Franc:
+        setStatusText(QStringLiteral("Convertir en FRANC... 1F=1/6,55957 E"));
+        return;
+    case zyg::KeyHint::Euro:
+        setStatusText(QStringLiteral("Convertir en EURO... 1E=6,55957 F"));
+        return;
+    case zyg::KeyHint::Reset:
+        setStatusText(QStringLiteral("Remise à ZERO..."));
+        return;
+    case zyg::KeyHint::Correction:
+        setStatusText(QStringLiteral("Annule la saisie d'un chiffre..."));
+        return;
+    case zyg::KeyHint::Memory: {
+        const std::string text = calc->statusTextOf(key.key);
+        setStatusText(
+            zyg::fromWindows1252(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))));
+        return;
+    }
+    case zyg::KeyHint::None:
+        return;
+    }
 }
 
 // Runs when the Virgule menu opens, and before the item of a decimals
 // shortcut.
-void TForm1::virgule1Click(QObject*) {
+void TForm1::decimalsMenuOpened() {
     setStatusText(QStringLiteral("Choix du nombres de chiffres après la virgule..."));
 }
 
 // The drawing view hides the keys, the display and the frame so that the
 // picture shows; the sheet, the status bar, the menus and the keyboard keep
 // working. The item names the view it switches to.
-void TForm1::voirdessin1Click(QObject*) {
-    QWidget* const controls[] = {
-        Button1,  Button2,  Button3,  Button4,  Button5,  Button6,  Button7,  Button8,
-        Button9,  Button10, Button11, Button12, Button13, Button14, Button15, Button16,
-        Button17, Button18, Button19, Button20, Button21, Button22, Button23, Button24,
-        Button25, Button26, Button27, Button28, Button29, edit1,    Bevel1};
-    for (QWidget* control : controls) {
-        setControlVisible(control, control->isHidden());
+void TForm1::toggleDrawingView() {
+    for (const zyg::KeypadKey& key : zyg::keypad) {
+        QWidget* button = this->*key.button;
+        setControlVisible(button, button->isHidden());
     }
-    voirdessin1->setText(Button1->isHidden() ? QStringLiteral("Voir calculette")
-                                             : QStringLiteral("Voir dessin!"));
+    setControlVisible(display, display->isHidden());
+    setControlVisible(keypadFrame, keypadFrame->isHidden());
+    drawingItem->setText(key1->isHidden() ? QStringLiteral("Voir calculette")
+                                          : QStringLiteral("Voir dessin!"));
 }
 
-void TForm1::calculatrice1Click(QObject*) {
+void TForm1::showAbout() {
     if (Form4 != nullptr) {
         dialogs().showModal(Form4);
     }

@@ -1,6 +1,7 @@
 #include "state_record.h"
 
 #include "number_text.h"
+#include "operand_engine.h"
 
 #include <algorithm>
 #include <bit>
@@ -106,41 +107,33 @@ bool hasOperandForm(std::string_view text) {
 // finite number as stored (the display reads operand 1 so while operand 2 is
 // zero) and after normaliseOperand mends a comma; a text that does not
 // convert, or lies beyond the double range, raises.
+// A value within the double range may still write as a text beyond it: the
+// largest doubles round up at 15 digits, and the next step would read that
+// text back as an overflow.
+bool readsBackWritten(double x) {
+    return std::isfinite(StrToFloat(FloatToStr(std::fabs(x))));
+}
+
 bool operandReads(const OperandRecord& operands, int n) {
-    calculette scratch;
-    scratch.operand1 = operands.operand1;
-    scratch.operand2 = operands.operand2;
-    scratch.operand(n).length = static_cast<std::uint8_t>(textLength(scratch.operand(n)));
-    if (!hasOperandForm(scratch.operand(n).text())) {
+    EngineState state;
+    state.operand1 = operands.operand1;
+    state.operand2 = operands.operand2;
+    OperandText& text = n == secondOperand ? state.operand2 : state.operand1;
+    text.length = static_cast<std::uint8_t>(textLength(text));
+    if (!hasOperandForm(text.text())) {
         return false;
     }
     try {
-        return std::isfinite(StrToFloat(scratch.operand(n).text())) &&
-               std::isfinite(scratch.operandValue(n));
+        const double stored = StrToFloat(text.text());
+        OperandEngine scratch(state);
+        const double mended = scratch.operandValue(n);
+        return std::isfinite(stored) && readsBackWritten(stored) && readsBackWritten(mended);
     } catch (const std::exception&) {
         return false;
     }
 }
 
 } // namespace
-
-StateRecord stateOf(const calculette& calc) {
-    StateRecord record;
-    record.memoryF = calc.memoryF;
-    record.memoryD = calc.memoryD;
-    record.memoryM = calc.memoryM;
-    calc.saveOperands(record.operands);
-    record.chainStart = calc.chainStart;
-    return record;
-}
-
-void restoreState(calculette& calc, const StateRecord& record) {
-    calc.memoryF = record.memoryF;
-    calc.memoryD = record.memoryD;
-    calc.memoryM = record.memoryM;
-    calc.chainStart = record.chainStart;
-    calc.loadOperands(record.operands);
-}
 
 StateRecordBytes packStateRecord(const StateRecord& record) {
     StateRecordBytes bytes{};
@@ -187,7 +180,7 @@ RecordFault checkStateRecord(const StateRecord& record) {
         return RecordFault::Operand2;
     }
     for (double memory : {record.memoryF, record.memoryD, record.memoryM}) {
-        if (!std::isfinite(memory)) {
+        if (!std::isfinite(memory) || !readsBackWritten(memory)) {
             return RecordFault::Memory;
         }
     }

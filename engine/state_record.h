@@ -18,7 +18,7 @@
 //      111     1  chain flag: 0 false, anything else true (written as 1)
 #pragma once
 
-#include "calculette.h"
+#include "engine_state.h"
 
 #include <array>
 #include <cstddef>
@@ -40,12 +40,6 @@ struct StateRecord {
     bool chainStart = false;
 };
 
-// What the engine gives to a save: the memories, the operand texts through
-// saveOperands and the chain flag.
-StateRecord stateOf(const calculette& calc);
-// Puts a record into the engine: memories, chain flag, then loadOperands.
-void restoreState(calculette& calc, const StateRecord& record);
-
 StateRecordBytes packStateRecord(const StateRecord& record);
 // Reads the first 112 bytes; bytes after them are ignored. Lengths are kept
 // as stored (loadOperands takes a length above 25 as 25); characters past a
@@ -60,7 +54,8 @@ enum class RecordFault { Usable, ActiveOperand, Operand1, Operand2, Memory };
 // A record is usable when its active operand is 1 or 2, both operand texts
 // have a form the calculator gives them (sign slot, digits, comma, exponent,
 // blanks after) and read as finite numbers every way the engine reads them
-// (as stored, and with a comma mended by normaliseOperand), and the memories are
+// (as stored, with a comma mended by normaliseOperand, and as the calculator
+// writes the value and reads it back), and the memories are
 // finite numbers (a memory key would put any other into an operand as a text
 // that no conversion reads).
 RecordFault checkStateRecord(const StateRecord& record);

@@ -1,4 +1,4 @@
-#include "calculette.h"
+#include "operand_engine.h"
 
 #include "errors.h"
 #include "number_text.h"
@@ -54,24 +54,24 @@ double arithmetic(double a, double b, char op) {
     return r;
 }
 
-double functionResult(int code, double x) {
+double functionResult(FunctionCode code, double x) {
     double r = x;
     switch (code) {
-    case 1:
+    case FunctionCode::Euro:
         r = x / francsPerEuro;
         break;
-    case 2:
+    case FunctionCode::Franc:
         r = x * francsPerEuro;
         break;
-    case 3:
+    case FunctionCode::SquareRoot:
         if (x < 0.0)
             throw EInvalidOp();
         r = std::sqrt(x);
         break;
-    case 4:
+    case FunctionCode::Square:
         r = x * x;
         break;
-    case 5:
+    case FunctionCode::Pi:
         r = piValue;
         break;
     default:
@@ -120,12 +120,12 @@ void OperandText::assign(std::string_view text) {
 // ---------------------------------------------------------------------------
 // State and operand texts
 
-void calculette::initialise() {
+void OperandEngine::initialise() {
     operand1 = OperandText::cleared();
     operand2 = OperandText::cleared();
     displayMask.assign("#0.##");
     cursor = 1;
-    activeOperand = 1;
+    activeOperand = firstOperand;
     commaEntered = false;
     pendingOperator = ' ';
     exponentMode = false;
@@ -137,10 +137,10 @@ void calculette::initialise() {
     decimalSpan = 3;
 }
 
-void calculette::reset(int kind) {
+void OperandEngine::reset(ResetKind kind) {
     operand1 = OperandText::cleared();
     operand2 = OperandText::cleared();
-    activeOperand = 1;
+    activeOperand = firstOperand;
     cursor = 1;
     commaEntered = false;
     exponentMode = false;
@@ -149,44 +149,39 @@ void calculette::reset(int kind) {
     cursorLimit = defaultCursorLimit;
     tapeValue1 = 0.0;
     tapeValue2 = 0.0;
-    opState = kind == 2 ? 'F' : ' ';
+    appliedOperator = ' ';
+    inError = kind == ResetKind::AfterError;
     chainStart = true;
 }
 
-std::int32_t calculette::getPosition(int kind) const {
-    if (kind == 1)
-        return activeOperand;
-    if (kind == 2)
-        return cursor;
-    return 0;
+std::int32_t OperandEngine::getPosition(PositionKind kind) const {
+    return kind == PositionKind::ActiveOperand ? activeOperand : cursor;
 }
 
-void calculette::setPosition(int kind, std::int32_t value) {
-    if (kind == 1) {
+void OperandEngine::setPosition(PositionKind kind, std::int32_t value) {
+    if (kind == PositionKind::ActiveOperand) {
         activeOperand = value;
         cursorLimit = defaultCursorLimit;
-    } else if (kind == 2) {
-        cursor = value;
     } else {
-        return;
+        cursor = value;
     }
     commaEntered = false;
     exponentMode = false;
     syncExponentMask();
 }
 
-void calculette::moveCursor(std::int32_t delta) {
+void OperandEngine::moveCursor(std::int32_t delta) {
     cursor += delta;
 }
 
-void calculette::switchOperand(std::int32_t delta) {
+void OperandEngine::switchOperand(std::int32_t delta) {
     activeOperand += delta;
     exponentMode = false;
     syncExponentMask();
     cursorLimit = defaultCursorLimit;
 }
 
-void calculette::normaliseOperand(int n) {
+void OperandEngine::normaliseOperand(int n) {
     OperandText& t = operand(n);
     const auto comma = t.text().find(',');
     if (comma == std::string_view::npos)
@@ -200,29 +195,29 @@ void calculette::normaliseOperand(int n) {
         t.put(position + 1, '0');
 }
 
-double calculette::textValue(int n) {
+double OperandEngine::textValue(int n) {
     normaliseOperand(n);
     return StrToFloat(operand(n).text());
 }
 
-double calculette::operandValue(int n) {
+double OperandEngine::operandValue(int n) {
     const double x = textValue(n);
     if (!std::isfinite(x))
         throw EOverflow();
     return x;
 }
 
-void calculette::setOperandValue(int n, double x) {
+void OperandEngine::setOperandValue(int n, double x) {
     // Negative zero is written as a plain zero.
     std::string text(1, x < 0.0 ? '-' : ' ');
     text += FloatToStr(std::fabs(x));
     operand(n).assign(text);
 }
 
-std::optional<std::string> calculette::displayText() {
+std::optional<std::string> OperandEngine::displayText() {
     normaliseOperand(activeOperand);
     bool switched = false;
-    if (StrToFloat(active().text()) == 0.0 && activeOperand == 2) {
+    if (StrToFloat(active().text()) == 0.0 && activeOperand == secondOperand) {
         switchOperand(-1);
         switched = true;
     }
@@ -230,9 +225,9 @@ std::optional<std::string> calculette::displayText() {
     if (!std::isfinite(x)) {
         showMessage("NOMBRE TROP GRAND");
         x = 0.0;
-        reset(2);
+        reset(ResetKind::AfterError);
     }
-    if (opState == 'F')
+    if (inError)
         return std::nullopt;
     std::string text = x == 0.0 ? std::string(" 0") : FormatFloat(displayMask.text(), x);
     if (text.size() > OperandText::capacity)
@@ -242,7 +237,7 @@ std::optional<std::string> calculette::displayText() {
     return text;
 }
 
-void calculette::setDecimals(int option) {
+void OperandEngine::setDecimals(int option) {
     static constexpr std::string_view masks[] = {"#0", "#0.#", "#0.##", "#0.###", "#0.####"};
     if (option < 0 || option > 4)
         return;
@@ -250,7 +245,7 @@ void calculette::setDecimals(int option) {
     decimalSpan = option + 1;
 }
 
-void calculette::syncExponentMask() {
+void OperandEngine::syncExponentMask() {
     std::string mask(displayMask.text());
     if (exponentMode) {
         mask += exponentSuffix;
@@ -263,7 +258,7 @@ void calculette::syncExponentMask() {
     displayMask.assign(mask);
 }
 
-void calculette::saveOperands(OperandRecord& record) const {
+void OperandEngine::saveOperands(OperandRecord& record) const {
     const auto copyText = [](const OperandText& from, OperandText& to) {
         to.length = from.length;
         std::copy_n(from.chars.begin(), from.length, to.chars.begin());
@@ -273,7 +268,7 @@ void calculette::saveOperands(OperandRecord& record) const {
     record.activeOperand = activeOperand;
 }
 
-void calculette::loadOperands(const OperandRecord& record) {
+void OperandEngine::loadOperands(const OperandRecord& record) {
     const auto loadText = [](const OperandText& from) {
         OperandText t = from;
         t.length = std::min<std::uint8_t>(t.length, OperandText::capacity);
@@ -283,7 +278,7 @@ void calculette::loadOperands(const OperandRecord& record) {
     operand2 = loadText(record.operand2);
     // A loaded number is never continued: entry resumes on operand 2, and an
     // active operand that is neither 1 nor 2 would break every later step.
-    activeOperand = 2;
+    activeOperand = secondOperand;
     cursor = cursorLimit + 1;
 }
 
@@ -318,7 +313,7 @@ bool numberGoesOnAfter(const OperandText& t, int position) {
 }
 } // namespace
 
-void calculette::putChar(char ch) {
+void OperandEngine::putChar(char ch) {
     const int c = cursor;
     OperandText& t = active();
     // A character right after a blank would leave a gap inside the number
@@ -342,7 +337,7 @@ void calculette::putChar(char ch) {
     cursor = c - 1;
 }
 
-void calculette::toggleSign() {
+void OperandEngine::toggleSign() {
     if (exponentMode && isSign(active().at(cursor))) {
         OperandText& t = active();
         t.put(cursor, t.at(cursor) == '+' ? '-' : '+');
@@ -351,7 +346,7 @@ void calculette::toggleSign() {
     }
     // While operand 2 is untouched the display shows operand 1, so the key
     // acts on that number.
-    const bool onDisplayedOperand = activeOperand == 2 && operand2.isCleared();
+    const bool onDisplayedOperand = activeOperand == secondOperand && operand2.isCleared();
     if (onDisplayedOperand)
         switchOperand(-1);
     OperandText& t = active();
@@ -366,7 +361,7 @@ void calculette::toggleSign() {
 // A loaded number leaves the cursor past cursorLimit, which a comma typed
 // before the load may have set anywhere inside the blanks after the number;
 // an exponent written there would leave a gap inside the number.
-void calculette::startExponent() {
+void OperandEngine::startExponent() {
     if (cursor < 2 || exponentMode || active().at(cursor) == ' ' ||
         numberGoesOnAfter(active(), cursor) || holdsBefore(active(), cursor + 1, "E") ||
         StrToFloat(active().text()) == 0.0)
@@ -380,7 +375,7 @@ void calculette::startExponent() {
     cursorLimit = std::min(cursor + 2, OperandText::capacity);
 }
 
-void calculette::deleteLast() {
+void OperandEngine::deleteLast() {
     OperandText& t = active();
     const int c = cursor;
     if (c <= 2) {
@@ -424,52 +419,53 @@ void calculette::deleteLast() {
 // ---------------------------------------------------------------------------
 // Arithmetic and functions
 
-double calculette::evaluate(OperandRecord record, char op) {
+double OperandEngine::evaluate(OperandRecord record, char op) {
     const double a = StrToFloat(record.operand1.text());
     const double b = StrToFloat(record.operand2.text());
     try {
         return arithmetic(a, b, op);
     } catch (const EZeroDivide&) {
         showMessage("division par zero impossible!");
-        reset(2);
+        reset(ResetKind::AfterError);
     } catch (const EOverflow&) {
-        reset(2);
+        reset(ResetKind::AfterError);
         showMessage("DEPACEMENT DE CAPACITE!!");
     }
     return 0.0;
 }
 
-void calculette::compute() {
-    normaliseOperand(1);
-    normaliseOperand(2);
+void OperandEngine::compute() {
+    normaliseOperand(firstOperand);
+    normaliseOperand(secondOperand);
     const double r = evaluate(*this, pendingOperator);
-    setOperandValue(1, r);
+    setOperandValue(firstOperand, r);
     operand2 = OperandText::cleared();
     commaEntered = false;
     exponentMode = false;
     syncExponentMask();
 }
 
-void calculette::applyFunction(int code) {
-    if (activeOperand == 2 && code != 5 && textValue(2) == 0.0)
+void OperandEngine::applyFunction(FunctionCode code) {
+    if (activeOperand == secondOperand && code != FunctionCode::Pi &&
+        textValue(secondOperand) == 0.0)
         switchOperand(-1);
     const double x = textValue(activeOperand);
-    if (x == 0.0 && code != 5)
+    if (x == 0.0 && code != FunctionCode::Pi)
         return;
     double r = 0.0;
     try {
         r = functionResult(code, x);
-        if (code == 5) {
+        if (code == FunctionCode::Pi) {
             // Nothing may be appended to pi.
             cursor = OperandText::capacity;
             commaEntered = true;
         }
     } catch (const EInvalidOp&) {
-        reset(2);
+        reset(ResetKind::AfterError);
         showMessage("OPERATION NON VALIDE!!");
         r = 0.0;
     } catch (const EOverflow&) {
-        reset(2);
+        reset(ResetKind::AfterError);
         showMessage("DEPASSEMENT DE CAPACITE!!");
         r = 0.0;
     }
@@ -480,12 +476,12 @@ void calculette::applyFunction(int code) {
 
 // ---------------------------------------------------------------------------
 
-void calculette::showMessage(const std::string& text) {
+void OperandEngine::showMessage(const std::string& text) {
     if (messagesOn && messages_ != nullptr)
         messages_->message(text);
 }
 
-void calculette::showInformation(const std::string& text) {
+void OperandEngine::showInformation(const std::string& text) {
     if (messagesOn && messages_ != nullptr)
         messages_->information(text);
 }

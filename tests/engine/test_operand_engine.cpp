@@ -1,20 +1,28 @@
-#include "calculette.h"
 #include "errors.h"
 #include "number_text.h"
-#include <algorithm>
+#include "operand_engine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using zyg::CalcMessages;
-using zyg::calculette;
+using zyg::EngineState;
+using zyg::firstOperand;
+using zyg::FunctionCode;
+using zyg::OperandEngine;
 using zyg::OperandRecord;
 using zyg::OperandText;
+using zyg::PositionKind;
+using zyg::ResetKind;
+using zyg::secondOperand;
 
 const std::string endOfNumber = "FIN DE PRISE EN COMPTE\rDU NOMBRE";
 
@@ -44,7 +52,7 @@ std::string textOf(const OperandText& t) {
 // Plays keypad keys: a digit or "," advances the cursor and is put, "~" is the
 // sign key, "<" the correction key, each followed by a display refresh as the
 // window does; "E" starts the exponent without a refresh.
-void press(calculette& calc, std::string_view keys) {
+void press(OperandEngine& calc, std::string_view keys) {
     for (char key : keys) {
         switch (key) {
         case 'E':
@@ -64,18 +72,27 @@ void press(calculette& calc, std::string_view keys) {
     }
 }
 
+// Where an operator key leaves entry once operand 1 holds a number: on
+// operand 2, which is still cleared, the cursor on its sign slot.
+void onOperand2(EngineState& state) {
+    state.activeOperand = secondOperand;
+    state.cursor = 1;
+}
+
 class Engine : public ::testing::Test {
 protected:
     void SetUp() override { calc.initialise(); }
 
-    // The operator key's hand-over to operand 2.
-    void startOperand2() {
-        calc.setPosition(1, 2);
-        calc.setPosition(2, 1);
+    // Starts the engine again from its own state with some fields changed,
+    // for states that no short run of operations reaches.
+    template <class Change> void restartWith(Change change) {
+        EngineState state = calc.state();
+        change(state);
+        calc = OperandEngine(state, &sink);
     }
 
     RecordingMessages sink;
-    calculette calc{&sink};
+    OperandEngine calc{&sink};
 };
 
 // ---------------------------------------------------------------------------
@@ -102,76 +119,80 @@ TEST(OperandTextTest, ClearedAssignAndGuardedPositions) {
 }
 
 TEST_F(Engine, InitialiseSetsTheDocumentedStartValues) {
-    calculette fresh;
+    OperandEngine fresh;
     fresh.initialise();
-    EXPECT_TRUE(fresh.operand1.isCleared());
-    EXPECT_TRUE(fresh.operand2.isCleared());
+    EXPECT_TRUE(fresh.state().operand1.isCleared());
+    EXPECT_TRUE(fresh.state().operand2.isCleared());
     EXPECT_EQ(fresh.getMask(), "#0.##");
-    EXPECT_EQ(fresh.cursor, 1);
-    EXPECT_EQ(fresh.activeOperand, 1);
-    EXPECT_FALSE(fresh.commaEntered);
-    EXPECT_EQ(fresh.pendingOperator, ' ');
-    EXPECT_FALSE(fresh.exponentMode);
-    EXPECT_FALSE(fresh.functionResultShown);
-    EXPECT_TRUE(fresh.messagesOn);
-    EXPECT_EQ(fresh.cursorLimit, 22);
-    EXPECT_EQ(fresh.memoryF + fresh.memoryD + fresh.memoryM, 0.0);
-    EXPECT_FALSE(fresh.storeArmed);
-    EXPECT_FALSE(fresh.chainStart);
-    EXPECT_EQ(fresh.tapeValue1 + fresh.tapeValue2, 0.0);
-    EXPECT_EQ(fresh.opState, '\0');
-    EXPECT_EQ(fresh.decimalSpan, 3);
+    EXPECT_EQ(fresh.state().cursor, 1);
+    EXPECT_EQ(fresh.state().activeOperand, firstOperand);
+    EXPECT_FALSE(fresh.state().commaEntered);
+    EXPECT_EQ(fresh.state().pendingOperator, ' ');
+    EXPECT_FALSE(fresh.state().exponentMode);
+    EXPECT_FALSE(fresh.state().functionResultShown);
+    EXPECT_TRUE(fresh.state().messagesOn);
+    EXPECT_EQ(fresh.state().cursorLimit, 22);
+    EXPECT_EQ(fresh.state().memoryF + fresh.state().memoryD + fresh.state().memoryM, 0.0);
+    EXPECT_FALSE(fresh.state().storeArmed);
+    EXPECT_FALSE(fresh.state().chainStart);
+    EXPECT_EQ(fresh.state().tapeValue1 + fresh.state().tapeValue2, 0.0);
+    EXPECT_EQ(fresh.state().appliedOperator, '\0');
+    EXPECT_FALSE(fresh.state().inError);
+    EXPECT_EQ(fresh.state().decimalSpan, 3);
     EXPECT_EQ(fresh.displayText(), " 0") << "no sink: nothing to show, nothing breaks";
 }
 
 TEST_F(Engine, ResetClearsTheStepButKeepsMemoriesAndOptions) {
     press(calc, "5E3");
-    calc.memoryF = 4;
-    calc.storeArmed = true;
-    calc.functionResultShown = true;
+    restartWith([](EngineState& s) {
+        s.memoryF = 4;
+        s.storeArmed = true;
+        s.functionResultShown = true;
+        s.tapeValue1 = 1;
+    });
     calc.setDecimals(4);
     calc.setOperator('+');
-    calc.tapeValue1 = 1;
 
-    calc.reset(2);
-    EXPECT_TRUE(calc.operand1.isCleared());
-    EXPECT_EQ(calc.opState, 'F');
-    EXPECT_TRUE(calc.chainStart);
-    EXPECT_EQ(calc.pendingOperator, ' ');
-    EXPECT_EQ(calc.cursor, 1);
-    EXPECT_EQ(calc.cursorLimit, 22);
-    EXPECT_FALSE(calc.exponentMode);
-    EXPECT_EQ(calc.tapeValue1, 0.0);
-    EXPECT_EQ(calc.memoryF, 4);
-    EXPECT_TRUE(calc.storeArmed);
-    EXPECT_TRUE(calc.functionResultShown);
+    calc.reset(ResetKind::AfterError);
+    EXPECT_TRUE(calc.state().operand1.isCleared());
+    EXPECT_TRUE(calc.state().inError);
+    EXPECT_TRUE(calc.state().chainStart);
+    EXPECT_EQ(calc.state().pendingOperator, ' ');
+    EXPECT_EQ(calc.state().cursor, 1);
+    EXPECT_EQ(calc.state().cursorLimit, 22);
+    EXPECT_FALSE(calc.state().exponentMode);
+    EXPECT_EQ(calc.state().tapeValue1, 0.0);
+    EXPECT_EQ(calc.state().memoryF, 4);
+    EXPECT_TRUE(calc.state().storeArmed);
+    EXPECT_TRUE(calc.state().functionResultShown);
     EXPECT_EQ(calc.getMask(), "#0.####");
-    EXPECT_EQ(calc.decimalSpan, 5);
+    EXPECT_EQ(calc.state().decimalSpan, 5);
 
-    calc.reset(1);
-    EXPECT_EQ(calc.opState, ' ');
+    calc.reset(ResetKind::Normal);
+    EXPECT_FALSE(calc.state().inError);
+    EXPECT_EQ(calc.state().appliedOperator, ' ');
 }
 
 TEST_F(Engine, SetPositionAndSwitchOperandEndCommaAndExponentEntry) {
     press(calc, "1,5");
-    calc.setPosition(2, 25);
-    EXPECT_EQ(calc.cursor, 25);
-    EXPECT_FALSE(calc.commaEntered);
-    EXPECT_EQ(calc.cursorLimit, 5) << "kind 2 leaves the limit alone";
+    calc.setPosition(PositionKind::Cursor, 25);
+    EXPECT_EQ(calc.state().cursor, 25);
+    EXPECT_FALSE(calc.state().commaEntered);
+    EXPECT_EQ(calc.state().cursorLimit, 5) << "the cursor kind leaves the limit alone";
 
-    calc.reset(1);
+    calc.reset(ResetKind::Normal);
     press(calc, "1,5");
     calc.switchOperand(1);
-    EXPECT_TRUE(calc.commaEntered) << "switchOperand keeps the comma flag";
-    EXPECT_EQ(calc.cursorLimit, 22);
-    calc.setPosition(1, 1);
-    EXPECT_EQ(calc.getPosition(1), 1);
-    EXPECT_FALSE(calc.commaEntered);
+    EXPECT_TRUE(calc.state().commaEntered) << "switchOperand keeps the comma flag";
+    EXPECT_EQ(calc.state().cursorLimit, 22);
+    calc.setPosition(PositionKind::ActiveOperand, firstOperand);
+    EXPECT_EQ(calc.getPosition(PositionKind::ActiveOperand), firstOperand);
+    EXPECT_FALSE(calc.state().commaEntered);
 
-    calc.reset(1);
+    calc.reset(ResetKind::Normal);
     press(calc, "5E");
     calc.switchOperand(1);
-    EXPECT_FALSE(calc.exponentMode);
+    EXPECT_FALSE(calc.state().exponentMode);
     EXPECT_EQ(calc.getMask(), "#0.##");
 }
 
@@ -191,34 +212,36 @@ TEST_F(Engine, NormaliseOperandRepairsTheComma) {
         {"comma at position 25 is blanked", commaAt25, typed(" " + std::string(23, '1'))},
     };
     for (const auto& c : cases) {
-        calc.operand2 = c.before;
-        calc.normaliseOperand(2);
-        EXPECT_EQ(textOf(calc.operand2), textOf(c.after)) << c.name;
+        restartWith([&](EngineState& s) { s.operand2 = c.before; });
+        calc.normaliseOperand(secondOperand);
+        EXPECT_EQ(textOf(calc.state().operand2), textOf(c.after)) << c.name;
     }
     // Only positions 1 to the length count; the 0 goes past the length.
-    calc.operand1 = OperandText::cleared();
-    calc.operand1.assign(" 12,");
-    calc.normaliseOperand(1);
-    EXPECT_EQ(textOf(calc.operand1), " 12,");
-    EXPECT_EQ(calc.operand1.at(5), '0');
+    restartWith([](EngineState& s) {
+        s.operand1 = OperandText::cleared();
+        s.operand1.assign(" 12,");
+    });
+    calc.normaliseOperand(firstOperand);
+    EXPECT_EQ(textOf(calc.state().operand1), " 12,");
+    EXPECT_EQ(calc.state().operand1.at(5), '0');
 }
 
 TEST_F(Engine, OperandValueRepairsThenConvertsOrRaises) {
-    calc.operand1 = typed(" 12,");
-    EXPECT_EQ(calc.operandValue(1), 12.0);
-    EXPECT_EQ(textOf(calc.operand1), padded(" 12,0"));
+    restartWith([](EngineState& s) { s.operand1 = typed(" 12,"); });
+    EXPECT_EQ(calc.operandValue(firstOperand), 12.0);
+    EXPECT_EQ(textOf(calc.state().operand1), padded(" 12,0"));
 
-    calc.operand2.assign("-1E400");
-    EXPECT_THROW(calc.operandValue(2), zyg::EOverflow);
-    calc.operand2.assign(" 1 2");
-    EXPECT_THROW(calc.operandValue(2), zyg::EConvertError);
+    restartWith([](EngineState& s) { s.operand2.assign("-1E400"); });
+    EXPECT_THROW(calc.operandValue(secondOperand), zyg::EOverflow);
+    restartWith([](EngineState& s) { s.operand2.assign(" 1 2"); });
+    EXPECT_THROW(calc.operandValue(secondOperand), zyg::EConvertError);
 }
 
 TEST_F(Engine, SetOperandValueWritesSignAndShortestText) {
-    calc.operand1 = typed(" 123456");
-    calc.setOperandValue(1, -0.5);
-    EXPECT_EQ(textOf(calc.operand1), "-0,5");
-    EXPECT_EQ(calc.operand1.at(5), '4') << "old characters stay past the length";
+    restartWith([](EngineState& s) { s.operand1 = typed(" 123456"); });
+    calc.setOperandValue(firstOperand, -0.5);
+    EXPECT_EQ(textOf(calc.state().operand1), "-0,5");
+    EXPECT_EQ(calc.state().operand1.at(5), '4') << "old characters stay past the length";
 
     const std::pair<double, const char*> cases[] = {
         {0.0, " 0"},
@@ -230,8 +253,8 @@ TEST_F(Engine, SetOperandValueWritesSignAndShortestText) {
         {-1.7976931348623157e308, "-1,79769313486232E308"},
     };
     for (const auto& [x, text] : cases) {
-        calc.setOperandValue(2, x);
-        EXPECT_EQ(textOf(calc.operand2), text) << x;
+        calc.setOperandValue(secondOperand, x);
+        EXPECT_EQ(textOf(calc.state().operand2), text) << x;
     }
 }
 
@@ -240,45 +263,30 @@ TEST_F(Engine, SetOperandValueWritesSignAndShortestText) {
 
 TEST_F(Engine, DisplayTextFormatsTheActiveOperand) {
     EXPECT_EQ(calc.displayText(), " 0");
-    calc.operand1 = typed(" 12,5");
+    restartWith([](EngineState& s) { s.operand1 = typed(" 12,5"); });
     EXPECT_EQ(calc.displayText(), "12,5");
     calc.setDecimals(0);
     EXPECT_EQ(calc.displayText(), "13");
-    calc.operand1 = typed("-0,001");
+    restartWith([](EngineState& s) { s.operand1 = typed("-0,001"); });
     EXPECT_EQ(calc.displayText(), "0") << "a value that rounds to nothing shows 0 unsigned";
-    calc.operand1 = typed("-0");
+    restartWith([](EngineState& s) { s.operand1 = typed("-0"); });
     EXPECT_EQ(calc.displayText(), " 0");
 
-    calc.operand1 = typed(" 1 2");
+    restartWith([](EngineState& s) { s.operand1 = typed(" 1 2"); });
     EXPECT_THROW(calc.displayText(), zyg::EConvertError);
-}
-
-TEST_F(Engine, DisplayTextShowsOperand1WhileOperand2IsZero) {
-    press(calc, "7");
-    startOperand2();
-    EXPECT_EQ(calc.displayText(), "7");
-    EXPECT_EQ(calc.activeOperand, 2);
-
-    // Each refresh resets the limit of operand 2 while its value is 0, so more
-    // decimals than the option allows go in.
-    press(calc, "0,0001");
-    EXPECT_EQ(textOf(calc.operand2), padded(" 0,0001"));
-    EXPECT_EQ(calc.displayText(), "0");
-    EXPECT_EQ(calc.activeOperand, 2);
-    EXPECT_EQ(calc.cursorLimit, 22);
-    press(calc, "5");
-    EXPECT_EQ(textOf(calc.operand2), padded(" 0,00015"));
 }
 
 TEST_F(Engine, ValueBeyondTheDoubleRangeShowsTooLargeAndResets) {
     for (bool messagesOn : {true, false}) {
         sink.messages.clear();
         calc.initialise();
-        calc.messagesOn = messagesOn;
-        calc.operand1.assign(" 1E400");
+        restartWith([&](EngineState& s) {
+            s.messagesOn = messagesOn;
+            s.operand1.assign(" 1E400");
+        });
         EXPECT_EQ(calc.displayText(), std::nullopt);
-        EXPECT_EQ(calc.opState, 'F');
-        EXPECT_TRUE(calc.operand1.isCleared());
+        EXPECT_TRUE(calc.state().inError);
+        EXPECT_TRUE(calc.state().operand1.isCleared());
         EXPECT_EQ(sink.messages, messagesOn ? std::vector<std::string>{"NOMBRE TROP GRAND"}
                                             : std::vector<std::string>{});
         EXPECT_EQ(calc.displayText(), std::nullopt) << "no text while in the error state";
@@ -290,7 +298,7 @@ TEST_F(Engine, DecimalsOptionSetsMaskAndSpan) {
     for (int option = 0; option <= 4; ++option) {
         calc.setDecimals(option);
         EXPECT_EQ(calc.getMask(), masks[option]);
-        EXPECT_EQ(calc.decimalSpan, option + 1);
+        EXPECT_EQ(calc.state().decimalSpan, option + 1);
     }
 }
 
@@ -302,7 +310,7 @@ TEST_F(Engine, ExponentMaskFollowsExponentEntry) {
 
     // A new option during exponent entry drops "E+00" until entry ends.
     calc.setDecimals(3);
-    EXPECT_TRUE(calc.exponentMode);
+    EXPECT_TRUE(calc.state().exponentMode);
     EXPECT_EQ(calc.getMask(), "#0.###");
     press(calc, "<");
     EXPECT_EQ(calc.getMask(), "#0.###");
@@ -329,15 +337,13 @@ TEST_P(EntryTable, LeavesTextCursorLimitAndMessages) {
     const EntryCase& c = GetParam();
     calc.setDecimals(c.decimals);
     press(calc, c.keys);
-    EXPECT_EQ(textOf(calc.operand1), padded(c.text));
-    EXPECT_EQ(calc.cursor, c.cursor);
-    EXPECT_EQ(calc.cursorLimit, c.cursorLimit);
+    EXPECT_EQ(textOf(calc.state().operand1), padded(c.text));
+    EXPECT_EQ(calc.state().cursor, c.cursor);
+    EXPECT_EQ(calc.state().cursorLimit, c.cursorLimit);
     EXPECT_EQ(sink.informations, std::vector<std::string>(c.refusals, endOfNumber));
     EXPECT_EQ(calc.displayText(), c.display);
     EXPECT_TRUE(sink.messages.empty());
 }
-
-const std::string digits21 = "123456789012345678901";
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, EntryTable,
@@ -380,20 +386,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Engine, RefusalsWithMessagesOffGiveNoBox) {
-    calc.messagesOn = false;
+    restartWith([](EngineState& s) { s.messagesOn = false; });
     press(calc, "12,345");
-    EXPECT_EQ(textOf(calc.operand1), padded(" 12,34"));
-    EXPECT_EQ(calc.cursor, 6);
+    EXPECT_EQ(textOf(calc.state().operand1), padded(" 12,34"));
+    EXPECT_EQ(calc.state().cursor, 6);
     EXPECT_TRUE(sink.informations.empty());
 }
 
 TEST_F(Engine, DeleteExponentLeavesLimitAt22AndCommaFlag) {
     press(calc, "1,5E2<");
-    EXPECT_TRUE(calc.commaEntered);
-    EXPECT_EQ(calc.cursorLimit, 22);
-    EXPECT_FALSE(calc.exponentMode);
+    EXPECT_TRUE(calc.state().commaEntered);
+    EXPECT_EQ(calc.state().cursorLimit, 22);
+    EXPECT_FALSE(calc.state().exponentMode);
     press(calc, ",");
-    EXPECT_EQ(textOf(calc.operand1), padded(" 1,5")) << "the comma flag still holds";
+    EXPECT_EQ(textOf(calc.state().operand1), padded(" 1,5")) << "the comma flag still holds";
 }
 
 // After a store the cursor stands past the number; corrections walk it back
@@ -403,33 +409,30 @@ TEST_F(Engine, NoCharacterAfterABlankGap) {
         sink.informations.clear();
         calc.initialise();
         press(calc, "12");
-        calc.setPosition(2, 25); // STO then F
+        calc.setPosition(PositionKind::Cursor, 25); // STO then F
         press(calc, "<<<<");
-        EXPECT_EQ(calc.cursor, 21);
+        EXPECT_EQ(calc.state().cursor, 21);
 
         calc.moveCursor(1);
         calc.putChar(ch);
-        EXPECT_EQ(calc.cursor, 21) << ch;
-        EXPECT_EQ(textOf(calc.operand1), padded(" 12")) << ch;
+        EXPECT_EQ(calc.state().cursor, 21) << ch;
+        EXPECT_EQ(textOf(calc.state().operand1), padded(" 12")) << ch;
         EXPECT_EQ(sink.informations, std::vector<std::string>{endOfNumber}) << ch;
         EXPECT_EQ(calc.displayText(), "12") << "the text still converts";
-        EXPECT_EQ(zyg::StrToFloat(calc.operand1.text()), 12.0);
+        EXPECT_EQ(zyg::StrToFloat(calc.state().operand1.text()), 12.0);
     }
 }
 
+// The rest of this sequence, an operator key and the first digit of operand
+// 2, is played on the calculator (test_calculator.cpp).
 TEST_F(Engine, DigitsResumeOnceTheCursorIsBackOnTheNumber) {
     press(calc, "12");
-    calc.setPosition(2, 25);
+    calc.setPosition(PositionKind::Cursor, 25);
     press(calc, std::string(22, '<'));
-    EXPECT_EQ(calc.cursor, 3);
+    EXPECT_EQ(calc.state().cursor, 3);
     press(calc, "4");
-    EXPECT_EQ(textOf(calc.operand1), padded(" 124"));
+    EXPECT_EQ(textOf(calc.state().operand1), padded(" 124"));
     EXPECT_TRUE(sink.informations.empty());
-
-    // The first digit of a number follows the sign slot and is always allowed.
-    startOperand2();
-    press(calc, "5");
-    EXPECT_EQ(textOf(calc.operand2), padded(" 5"));
 }
 
 // A store clears the comma flag while the number keeps its comma or exponent;
@@ -439,11 +442,11 @@ TEST_F(Engine, NoSecondCommaAfterAStore) {
     for (const char* keys : {"12,5", "5E3", "1,5E3"}) {
         calc.initialise();
         press(calc, keys);
-        calc.setPosition(2, 25);
+        calc.setPosition(PositionKind::Cursor, 25);
         // Walk the cursor back onto the number, trying a comma at every step.
         for (int step = 0; step < 24; ++step) {
             press(calc, "<,");
-            const std::string text(calc.operand1.text());
+            const std::string text(calc.state().operand1.text());
             EXPECT_LE(std::count(text.begin(), text.end(), ','), 1) << keys << " " << text;
             EXPECT_NO_THROW(zyg::StrToFloat(text)) << keys << " " << text;
         }
@@ -451,64 +454,59 @@ TEST_F(Engine, NoSecondCommaAfterAStore) {
 }
 
 TEST_F(Engine, RecalledNumberRefusesDigitsUntilCorrected) {
-    calc.setOperandValue(1, 5);
-    calc.setPosition(2, 23);
+    calc.setOperandValue(firstOperand, 5);
+    calc.setPosition(PositionKind::Cursor, 23);
     press(calc, "7");
-    EXPECT_EQ(calc.cursor, 23);
+    EXPECT_EQ(calc.state().cursor, 23);
     EXPECT_EQ(sink.informations.size(), 1U);
     press(calc, std::string(20, '<'));
-    EXPECT_EQ(calc.cursor, 3);
+    EXPECT_EQ(calc.state().cursor, 3);
     press(calc, "7");
-    EXPECT_EQ(calc.cursor, 3);
+    EXPECT_EQ(calc.state().cursor, 3);
     EXPECT_EQ(sink.informations.size(), 2U);
-    EXPECT_EQ(textOf(calc.operand1), " 5");
+    EXPECT_EQ(textOf(calc.state().operand1), " 5");
     EXPECT_EQ(calc.displayText(), "5");
 }
 
-TEST_F(Engine, SignKeyOnUntouchedOperand2ChangesTheDisplayedNumber) {
-    press(calc, "7");
-    startOperand2();
-    press(calc, "~");
-    EXPECT_EQ(textOf(calc.operand1), padded("-7"));
-    EXPECT_TRUE(calc.operand2.isCleared());
-    EXPECT_EQ(calc.activeOperand, 2);
-    EXPECT_EQ(calc.displayText(), "-7");
-
-    press(calc, "3~");
-    EXPECT_EQ(textOf(calc.operand2), padded("-3"));
-    EXPECT_EQ(textOf(calc.operand1), padded("-7"));
-}
-
 TEST_F(Engine, EditsNearTheEndStayInsideTheText) {
-    // Writing position 26 of operand 1 would hit operand 2's length byte.
-    const OperandText operand2Before = calc.operand2;
-    calc.operand1 = typed(" " + std::string(23, '1') + ",");
-    calc.cursor = 25;
+    // Edits at position 25 must write nothing past the text, least of all
+    // into operand 2.
+    const OperandText operand2Before = calc.state().operand2;
+    restartWith([](EngineState& s) {
+        s.operand1 = typed(" " + std::string(23, '1') + ",");
+        s.cursor = 25;
+    });
     calc.deleteLast();
-    EXPECT_EQ(calc.cursor, 24);
-    EXPECT_FALSE(calc.commaEntered);
+    EXPECT_EQ(calc.state().cursor, 24);
+    EXPECT_FALSE(calc.state().commaEntered);
 
-    calc.operand1 = typed(" " + std::string(22, '1') + "E+");
-    calc.exponentMode = true;
-    calc.cursor = 25;
+    restartWith([](EngineState& s) {
+        s.operand1 = typed(" " + std::string(22, '1') + "E+");
+        s.exponentMode = true;
+        s.cursor = 25;
+    });
     calc.toggleSign();
-    EXPECT_EQ(calc.operand1.at(25), '-');
+    EXPECT_EQ(calc.state().operand1.at(25), '-');
 
-    calc.exponentMode = false;
-    calc.operand1 = typed(" " + std::string(23, '1')); // the cursor on the last digit
-    calc.cursor = 24;
+    restartWith([](EngineState& s) {
+        s.exponentMode = false;
+        s.operand1 = typed(" " + std::string(23, '1')); // the cursor on the last digit
+        s.cursor = 24;
+    });
     calc.startExponent();
-    EXPECT_EQ(calc.operand1.at(25), 'E');
-    EXPECT_LE(calc.cursorLimit, 25);
+    EXPECT_EQ(calc.state().operand1.at(25), 'E');
+    EXPECT_LE(calc.state().cursorLimit, 25);
 
-    calc.operand1 = typed(" 1");
-    calc.cursor = 30;
+    restartWith([](EngineState& s) {
+        s.operand1 = typed(" 1");
+        s.cursor = 30;
+    });
     calc.putChar('5');
-    EXPECT_EQ(calc.cursor, 29);
+    EXPECT_EQ(calc.state().cursor, 29);
     calc.deleteLast();
-    EXPECT_EQ(calc.cursor, 28);
+    EXPECT_EQ(calc.state().cursor, 28);
 
-    EXPECT_EQ(calc.operand2, operand2Before);
+    EXPECT_EQ(calc.state().operand2, operand2Before);
 }
 
 // A function writes its result into operand 2 without moving the cursor, so
@@ -519,52 +517,52 @@ TEST_F(Engine, EntryInsideAFunctionResultKeepsTheNumberWhole) {
     const auto squareRootOf123 = [&] {
         calc.initialise();
         press(calc, "7");
-        startOperand2();
+        restartWith(onOperand2);
         press(calc, "123");
-        calc.applyFunction(3);
-        ASSERT_EQ(textOf(calc.operand2), root);
-        ASSERT_EQ(calc.cursor, 4);
+        calc.applyFunction(FunctionCode::SquareRoot);
+        ASSERT_EQ(textOf(calc.state().operand2), root);
+        ASSERT_EQ(calc.state().cursor, 4);
     };
     for (const char key : {'5', ','}) {
         squareRootOf123();
         sink.informations.clear();
         press(calc, std::string(1, key));
-        EXPECT_EQ(textOf(calc.operand2), root) << key;
-        EXPECT_EQ(calc.cursor, 4) << key;
+        EXPECT_EQ(textOf(calc.state().operand2), root) << key;
+        EXPECT_EQ(calc.state().cursor, 4) << key;
         EXPECT_EQ(sink.informations, std::vector<std::string>{endOfNumber}) << key;
     }
 
     squareRootOf123();
     calc.startExponent();
-    EXPECT_EQ(textOf(calc.operand2), root);
-    EXPECT_FALSE(calc.exponentMode);
+    EXPECT_EQ(textOf(calc.state().operand2), root);
+    EXPECT_FALSE(calc.state().exponentMode);
 
     // Delete on the comma takes the decimals along; entry then goes on.
     squareRootOf123();
     press(calc, "<");
-    EXPECT_EQ(calc.cursor, 3);
-    EXPECT_EQ(zyg::StrToFloat(calc.operand2.text()), 11.0);
+    EXPECT_EQ(calc.state().cursor, 3);
+    EXPECT_EQ(zyg::StrToFloat(calc.state().operand2.text()), 11.0);
     press(calc, "5");
-    EXPECT_EQ(zyg::StrToFloat(calc.operand2.text()), 115.0);
+    EXPECT_EQ(zyg::StrToFloat(calc.state().operand2.text()), 115.0);
     EXPECT_EQ(calc.displayText(), "115");
 }
 
 // Corrections that walk back into a written number's exponent leave its "E"
 // without digits (1,311914E17 loses 7 and 1); "E" must not add a second one.
 TEST_F(Engine, NoSecondExponentAfterCorrectionsIntoAWrittenExponent) {
-    calc.setOperandValue(1, 1.311914e17);
-    calc.setPosition(2, 23); // a recall
+    calc.setOperandValue(firstOperand, 1.311914e17);
+    calc.setPosition(PositionKind::Cursor, 23); // a recall
     press(calc, std::string(13, '<'));
-    ASSERT_EQ(calc.cursor, 10);
-    ASSERT_EQ(calc.operand1.at(10), 'E');
+    ASSERT_EQ(calc.state().cursor, 10);
+    ASSERT_EQ(calc.state().operand1.at(10), 'E');
 
     calc.startExponent();
-    EXPECT_FALSE(calc.exponentMode);
-    EXPECT_EQ(textOf(calc.operand1), " 1,311914E  ");
-    EXPECT_EQ(zyg::StrToFloat(calc.operand1.text()), 1.311914);
+    EXPECT_FALSE(calc.state().exponentMode);
+    EXPECT_EQ(textOf(calc.state().operand1), " 1,311914E  ");
+    EXPECT_EQ(zyg::StrToFloat(calc.state().operand1.text()), 1.311914);
 
     press(calc, "5"); // the digit goes on with the exponent that is there
-    EXPECT_EQ(zyg::StrToFloat(calc.operand1.text()), 131191.4);
+    EXPECT_EQ(zyg::StrToFloat(calc.state().operand1.text()), 131191.4);
 }
 
 // A comma typed with two decimals set cursorLimit to 5; a load then puts the
@@ -572,23 +570,25 @@ TEST_F(Engine, NoSecondExponentAfterCorrectionsIntoAWrittenExponent) {
 // the exponent there.
 TEST_F(Engine, NoExponentAfterABlankGap) {
     press(calc, "4,8");
-    ASSERT_EQ(calc.cursorLimit, 5);
+    ASSERT_EQ(calc.state().cursorLimit, 5);
     OperandRecord record;
     record.operand1 = typed(" 15");
     record.operand2 = typed(" 3");
-    record.activeOperand = 2;
+    record.activeOperand = secondOperand;
     calc.loadOperands(record);
-    ASSERT_EQ(calc.cursor, 6);
+    ASSERT_EQ(calc.state().cursor, 6);
 
     calc.startExponent();
-    EXPECT_FALSE(calc.exponentMode);
-    EXPECT_EQ(textOf(calc.operand2), padded(" 3"));
+    EXPECT_FALSE(calc.state().exponentMode);
+    EXPECT_EQ(textOf(calc.state().operand2), padded(" 3"));
     EXPECT_EQ(calc.displayText(), "3");
 }
 
 TEST_F(Engine, StartExponentOnABadTextRaises) {
-    calc.operand1 = typed(" 1 2");
-    calc.cursor = 4;
+    restartWith([](EngineState& s) {
+        s.operand1 = typed(" 1 2");
+        s.cursor = 4;
+    });
     EXPECT_THROW(calc.startExponent(), zyg::EConvertError);
 }
 
@@ -607,15 +607,17 @@ class ComputeTable : public Engine, public ::testing::WithParamInterface<Compute
 
 TEST_P(ComputeTable, WritesTheResultIntoOperand1) {
     const ComputeCase& c = GetParam();
-    calc.operand1 = typed(c.operand1);
-    calc.operand2 = typed(c.operand2);
+    restartWith([&](EngineState& s) {
+        s.operand1 = typed(c.operand1);
+        s.operand2 = typed(c.operand2);
+        s.commaEntered = true;
+    });
     calc.setOperator(c.op);
-    calc.commaEntered = true;
     calc.compute();
-    EXPECT_EQ(textOf(calc.operand1), c.result);
-    EXPECT_TRUE(calc.operand2.isCleared());
-    EXPECT_FALSE(calc.commaEntered);
-    EXPECT_NE(calc.opState, 'F');
+    EXPECT_EQ(textOf(calc.state().operand1), c.result);
+    EXPECT_TRUE(calc.state().operand2.isCleared());
+    EXPECT_FALSE(calc.state().commaEntered);
+    EXPECT_FALSE(calc.state().inError);
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -638,36 +640,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Engine, ChainedOverflowGivesTheMessageAndTheErrorState) {
-    calc.operand1 = typed(" 1E99");
+    restartWith([](EngineState& s) { s.operand1 = typed(" 1E99"); });
     for (int step = 1; step <= 3; ++step) {
-        calc.operand2 = typed(" 1E99");
+        restartWith([](EngineState& s) { s.operand2 = typed(" 1E99"); });
         calc.setOperator('*');
         calc.compute();
         if (step < 3) {
-            EXPECT_EQ(calc.opState, '\0') << step;
+            EXPECT_FALSE(calc.state().inError) << step;
+            EXPECT_EQ(calc.state().appliedOperator, '\0') << step;
         }
     }
     EXPECT_EQ(sink.messages, std::vector<std::string>{"DEPACEMENT DE CAPACITE!!"});
-    EXPECT_EQ(calc.opState, 'F');
-    EXPECT_EQ(textOf(calc.operand1), " 0");
-    EXPECT_TRUE(calc.operand2.isCleared());
-    EXPECT_EQ(calc.activeOperand, 1);
-    EXPECT_EQ(calc.pendingOperator, ' ');
-    EXPECT_TRUE(calc.chainStart);
+    EXPECT_TRUE(calc.state().inError);
+    EXPECT_EQ(textOf(calc.state().operand1), " 0");
+    EXPECT_TRUE(calc.state().operand2.isCleared());
+    EXPECT_EQ(calc.state().activeOperand, firstOperand);
+    EXPECT_EQ(calc.state().pendingOperator, ' ');
+    EXPECT_TRUE(calc.state().chainStart);
 }
 
 TEST_F(Engine, DivisionByZeroGivesTheMessageAndTheErrorState) {
     for (bool messagesOn : {true, false}) {
         sink.messages.clear();
         calc.initialise();
-        calc.messagesOn = messagesOn;
-        calc.operand1 = typed(" 5");
-        calc.operand2 = typed(" 0");
+        restartWith([&](EngineState& s) {
+            s.messagesOn = messagesOn;
+            s.operand1 = typed(" 5");
+            s.operand2 = typed(" 0");
+        });
         calc.setOperator('/');
         calc.compute();
-        EXPECT_EQ(calc.opState, 'F');
-        EXPECT_EQ(textOf(calc.operand1), " 0");
-        EXPECT_TRUE(calc.chainStart);
+        EXPECT_TRUE(calc.state().inError);
+        EXPECT_EQ(textOf(calc.state().operand1), " 0");
+        EXPECT_TRUE(calc.state().chainStart);
         EXPECT_EQ(sink.messages, messagesOn
                                      ? std::vector<std::string>{"division par zero impossible!"}
                                      : std::vector<std::string>{});
@@ -679,7 +684,7 @@ TEST_F(Engine, EvaluateRaisesWhatItDoesNotCatch) {
     record.operand1 = typed(" 0");
     record.operand2 = typed(" 0");
     EXPECT_THROW(calc.evaluate(record, '/'), zyg::EInvalidOp);
-    EXPECT_NE(calc.opState, 'F');
+    EXPECT_FALSE(calc.state().inError);
 
     record.operand1 = typed(" 1 2");
     EXPECT_THROW(calc.evaluate(record, '+'), zyg::EConvertError);
@@ -688,7 +693,7 @@ TEST_F(Engine, EvaluateRaisesWhatItDoesNotCatch) {
     record.operand1.assign(" 1E400");
     record.operand2.assign("-1E400");
     EXPECT_EQ(calc.evaluate(record, '+'), 0.0);
-    EXPECT_EQ(calc.opState, 'F');
+    EXPECT_TRUE(calc.state().inError);
     EXPECT_EQ(sink.messages, std::vector<std::string>{"DEPACEMENT DE CAPACITE!!"});
 }
 
@@ -699,7 +704,7 @@ TEST_F(Engine, EvaluateWorksOnTheRecordItIsGiven) {
     EXPECT_EQ(calc.evaluate(record, '-'), 2.0);
     EXPECT_EQ(calc.evaluate(record, '*'), 24.0);
     EXPECT_EQ(calc.evaluate(record, '='), 6.0);
-    EXPECT_TRUE(calc.operand1.isCleared());
+    EXPECT_TRUE(calc.state().operand1.isCleared());
 }
 
 // ---------------------------------------------------------------------------
@@ -708,7 +713,7 @@ TEST_F(Engine, EvaluateWorksOnTheRecordItIsGiven) {
 struct FunctionCase {
     const char* name;
     const char* operand1;
-    int code;
+    FunctionCode code;
     const char* result;
 };
 
@@ -718,40 +723,43 @@ TEST_P(FunctionTable, WritesTheResultIntoTheActiveOperand) {
     const FunctionCase& c = GetParam();
     press(calc, c.operand1);
     calc.applyFunction(c.code);
-    EXPECT_EQ(textOf(calc.operand1), c.result);
-    EXPECT_TRUE(calc.functionResultShown);
-    EXPECT_EQ(calc.activeOperand, 1);
+    EXPECT_EQ(textOf(calc.state().operand1), c.result);
+    EXPECT_TRUE(calc.state().functionResultShown);
+    EXPECT_EQ(calc.state().activeOperand, firstOperand);
     EXPECT_TRUE(sink.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Engine, FunctionTable,
-                         ::testing::Values(FunctionCase{"euro", "100", 1, " 15,244901723741"},
-                                           FunctionCase{"franc", "2", 2, " 13,11914"},
-                                           FunctionCase{"root", "2", 3, " 1,4142135623731"},
-                                           FunctionCase{"square", "12", 4, " 144"},
-                                           FunctionCase{"square_of_negative", "3~", 4, " 9"},
-                                           FunctionCase{"euro_of_negative", "100~", 1,
-                                                        "-15,244901723741"},
-                                           FunctionCase{"pi", "7", 5, " 3,14159265358979"},
-                                           FunctionCase{"pi_on_zero", "", 5, " 3,14159265358979"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Engine, FunctionTable,
+    ::testing::Values(FunctionCase{"euro", "100", FunctionCode::Euro, " 15,244901723741"},
+                      FunctionCase{"franc", "2", FunctionCode::Franc, " 13,11914"},
+                      FunctionCase{"root", "2", FunctionCode::SquareRoot, " 1,4142135623731"},
+                      FunctionCase{"square", "12", FunctionCode::Square, " 144"},
+                      FunctionCase{"square_of_negative", "3~", FunctionCode::Square, " 9"},
+                      FunctionCase{"euro_of_negative", "100~", FunctionCode::Euro,
+                                   "-15,244901723741"},
+                      FunctionCase{"pi", "7", FunctionCode::Pi, " 3,14159265358979"},
+                      FunctionCase{"pi_on_zero", "", FunctionCode::Pi, " 3,14159265358979"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Engine, PiRefusesFurtherDigits) {
-    calc.applyFunction(5);
-    EXPECT_EQ(calc.cursor, 25);
-    EXPECT_TRUE(calc.commaEntered);
+    calc.applyFunction(FunctionCode::Pi);
+    EXPECT_EQ(calc.state().cursor, 25);
+    EXPECT_TRUE(calc.state().commaEntered);
     calc.moveCursor(1);
     calc.putChar('1');
-    EXPECT_EQ(calc.cursor, 25);
-    EXPECT_EQ(textOf(calc.operand1), " 3,14159265358979");
+    EXPECT_EQ(calc.state().cursor, 25);
+    EXPECT_EQ(textOf(calc.state().operand1), " 3,14159265358979");
 }
 
 TEST_F(Engine, FunctionOnZeroChangesNothing) {
-    for (int code = 1; code <= 4; ++code) {
+    for (FunctionCode code : {FunctionCode::Euro, FunctionCode::Franc, FunctionCode::SquareRoot,
+                              FunctionCode::Square}) {
+        const int tag = static_cast<int>(code);
         calc.applyFunction(code);
-        EXPECT_TRUE(calc.operand1.isCleared()) << code;
-        EXPECT_FALSE(calc.functionResultShown) << code;
-        EXPECT_EQ(calc.activeOperand, 1) << code;
+        EXPECT_TRUE(calc.state().operand1.isCleared()) << tag;
+        EXPECT_FALSE(calc.state().functionResultShown) << tag;
+        EXPECT_EQ(calc.state().activeOperand, firstOperand) << tag;
     }
     EXPECT_TRUE(sink.messages.empty());
 }
@@ -759,35 +767,36 @@ TEST_F(Engine, FunctionOnZeroChangesNothing) {
 TEST_F(Engine, FunctionWhileOperand2IsZeroAppliesToOperand1) {
     press(calc, "5");
     calc.setOperator('+');
-    startOperand2();
-    calc.applyFunction(3);
-    EXPECT_EQ(calc.activeOperand, 1);
-    EXPECT_EQ(textOf(calc.operand1), " 2,23606797749979");
-    EXPECT_TRUE(calc.operand2.isCleared());
+    restartWith(onOperand2);
+    calc.applyFunction(FunctionCode::SquareRoot);
+    EXPECT_EQ(calc.state().activeOperand, firstOperand);
+    EXPECT_EQ(textOf(calc.state().operand1), " 2,23606797749979");
+    EXPECT_TRUE(calc.state().operand2.isCleared());
 
     // With operand 2 holding a number, the function applies there.
-    calc.setPosition(1, 2);
-    calc.setPosition(2, 1);
-    calc.functionResultShown = false;
+    restartWith([](EngineState& s) {
+        onOperand2(s);
+        s.functionResultShown = false;
+    });
     press(calc, "9");
-    calc.applyFunction(3);
-    EXPECT_EQ(calc.activeOperand, 2);
-    EXPECT_EQ(textOf(calc.operand2), " 3");
-    EXPECT_EQ(textOf(calc.operand1), " 2,23606797749979");
+    calc.applyFunction(FunctionCode::SquareRoot);
+    EXPECT_EQ(calc.state().activeOperand, secondOperand);
+    EXPECT_EQ(textOf(calc.state().operand2), " 3");
+    EXPECT_EQ(textOf(calc.state().operand1), " 2,23606797749979");
 }
 
 TEST_F(Engine, PiWithOperand2ActiveStaysOnOperand2) {
     press(calc, "5");
-    startOperand2();
-    calc.applyFunction(5);
-    EXPECT_EQ(calc.activeOperand, 2);
-    EXPECT_EQ(textOf(calc.operand2), " 3,14159265358979");
+    restartWith(onOperand2);
+    calc.applyFunction(FunctionCode::Pi);
+    EXPECT_EQ(calc.state().activeOperand, secondOperand);
+    EXPECT_EQ(textOf(calc.state().operand2), " 3,14159265358979");
 }
 
 struct FunctionErrorCase {
     const char* name;
     double operand2;
-    int code;
+    FunctionCode code;
     const char* message;
 };
 
@@ -798,17 +807,19 @@ TEST_P(FunctionErrors, ResetIntoTheErrorStateWithOrWithoutMessage) {
     for (bool messagesOn : {true, false}) {
         sink.messages.clear();
         calc.initialise();
-        calc.messagesOn = messagesOn;
-        calc.functionResultShown = true;
+        restartWith([&](EngineState& s) {
+            s.messagesOn = messagesOn;
+            s.functionResultShown = true;
+        });
         press(calc, "1");
-        startOperand2();
-        calc.setOperandValue(2, c.operand2);
+        restartWith(onOperand2);
+        calc.setOperandValue(secondOperand, c.operand2);
         calc.applyFunction(c.code);
-        EXPECT_EQ(calc.opState, 'F');
-        EXPECT_EQ(calc.activeOperand, 1);
-        EXPECT_EQ(textOf(calc.operand1), " 0");
-        EXPECT_TRUE(calc.operand2.isCleared());
-        EXPECT_TRUE(calc.functionResultShown) << "errors leave the flag alone";
+        EXPECT_TRUE(calc.state().inError);
+        EXPECT_EQ(calc.state().activeOperand, firstOperand);
+        EXPECT_EQ(textOf(calc.state().operand1), " 0");
+        EXPECT_TRUE(calc.state().operand2.isCleared());
+        EXPECT_TRUE(calc.state().functionResultShown) << "errors leave the flag alone";
         EXPECT_EQ(sink.messages,
                   messagesOn ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(calc.displayText(), std::nullopt);
@@ -817,20 +828,21 @@ TEST_P(FunctionErrors, ResetIntoTheErrorStateWithOrWithoutMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, FunctionErrors,
-    ::testing::Values(FunctionErrorCase{"root_of_negative", -4, 3, "OPERATION NON VALIDE!!"},
-                      FunctionErrorCase{"square_overflow", 1e200, 4, "DEPASSEMENT DE CAPACITE!!"}),
+    ::testing::Values(FunctionErrorCase{"root_of_negative", -4, FunctionCode::SquareRoot,
+                                        "OPERATION NON VALIDE!!"},
+                      FunctionErrorCase{"square_overflow", 1e200, FunctionCode::Square,
+                                        "DEPASSEMENT DE CAPACITE!!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // State file block
 
 TEST_F(Engine, SaveAndLoadOperandsRoundTrip) {
-    press(calc, "12,5");
-    calc.setOperator('+');
-    startOperand2();
-    press(calc, "3");
-    calc.setPosition(1, 1);
-    calc.setOperandValue(1, -0.25);
+    restartWith([](EngineState& s) {
+        s.operand1 = typed(" 12,5");
+        s.operand2 = typed(" 3");
+    });
+    calc.setOperandValue(firstOperand, -0.25);
 
     OperandRecord record;
     record.operand1.chars.fill('x');
@@ -839,24 +851,28 @@ TEST_F(Engine, SaveAndLoadOperandsRoundTrip) {
     EXPECT_EQ(textOf(record.operand1), "-0,25");
     EXPECT_EQ(record.operand1.at(6), 'x') << "characters past the length are not written";
     EXPECT_EQ(textOf(record.operand2), padded(" 3"));
-    EXPECT_EQ(record.activeOperand, 1);
+    EXPECT_EQ(record.activeOperand, firstOperand);
 
-    calculette loaded;
-    loaded.initialise();
-    loaded.commaEntered = true;
+    // An engine in the middle of a comma entry takes the record.
+    OperandEngine fresh;
+    fresh.initialise();
+    EngineState entering = fresh.state();
+    entering.commaEntered = true;
+    entering.cursorLimit = 6;
+    OperandEngine loaded(entering);
     loaded.setOperator('*');
-    loaded.cursorLimit = 6;
     loaded.loadOperands(record);
-    EXPECT_EQ(textOf(loaded.operand1), "-0,25");
-    EXPECT_EQ(textOf(loaded.operand2), padded(" 3"));
-    EXPECT_EQ(loaded.activeOperand, 2) << "an active operand 1 becomes 2";
-    EXPECT_EQ(loaded.cursor, 7) << "cursorLimit + 1";
-    EXPECT_TRUE(loaded.commaEntered);
-    EXPECT_EQ(loaded.pendingOperator, '*');
+    EXPECT_EQ(textOf(loaded.state().operand1), "-0,25");
+    EXPECT_EQ(textOf(loaded.state().operand2), padded(" 3"));
+    EXPECT_EQ(loaded.state().activeOperand, secondOperand) << "an active operand 1 becomes 2";
+    EXPECT_EQ(loaded.state().cursor, 7) << "cursorLimit + 1";
+    EXPECT_TRUE(loaded.state().commaEntered);
+    EXPECT_EQ(loaded.state().pendingOperator, '*');
 
     loaded.moveCursor(1);
     loaded.putChar('1');
-    EXPECT_EQ(textOf(loaded.operand2), padded(" 3")) << "no digit is appended to a loaded number";
+    EXPECT_EQ(textOf(loaded.state().operand2), padded(" 3"))
+        << "no digit is appended to a loaded number";
 }
 
 TEST_F(Engine, LoadOperandsCapsTheLength) {
@@ -864,11 +880,11 @@ TEST_F(Engine, LoadOperandsCapsTheLength) {
     record.operand1 = typed(" 5");
     record.operand1.length = 200;
     record.operand2 = typed(" 7");
-    record.activeOperand = 2;
+    record.activeOperand = secondOperand;
     calc.loadOperands(record);
-    EXPECT_EQ(calc.operand1.length, 25);
-    EXPECT_EQ(calc.activeOperand, 2);
-    EXPECT_EQ(calc.cursor, 23);
+    EXPECT_EQ(calc.state().operand1.length, 25);
+    EXPECT_EQ(calc.state().activeOperand, secondOperand);
+    EXPECT_EQ(calc.state().cursor, 23);
     EXPECT_EQ(calc.displayText(), "7");
 }
 

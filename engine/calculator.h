@@ -1,0 +1,146 @@
+// The calculator core: every behaviour of the keys, commands in and events
+// out. The main window, zyg-replay, the tests and the fuzzers drive this one
+// object; the window only maps its widgets and keys to these commands and the
+// events to its widgets, its sheet and its boxes.
+//
+// Texts going out (display, sheet lines, boxes, status texts) are in the
+// sheet's single-byte code page, Windows-1252.
+#pragma once
+
+#include "engine_state.h"
+#include "operand_engine.h"
+#include "state_record.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zyg {
+
+// The plain box captioned with the application title (calculation errors),
+// or the "Information" box (refusals and notices).
+enum class NoticeKind { Message, Information };
+
+class CalculatorEvents {
+public:
+    virtual ~CalculatorEvents() = default;
+    // The display shows a new text (a refresh may give the same text again).
+    virtual void displayChanged(const std::string& text) = 0;
+    virtual void sheetLineAppended(const std::string& line) = 0;
+    virtual void noticeShown(NoticeKind kind, const std::string& text) = 0;
+    // The "C" key: a save disables it, the next operator button enables it.
+    virtual void clearKeyEnabledChanged(bool enabled) = 0;
+};
+
+// The keypad, one value a key.
+enum class Key {
+    Digit0, // Digit0 + d is the digit d
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Comma,
+    Sign,
+    Exponent,
+    Correction,
+    Reset,
+    Equals,
+    Plus,
+    Minus,
+    Times,
+    Divide,
+    Euro,
+    Franc,
+    SquareRoot,
+    Square,
+    Pi,
+    Store,
+    MemoryF,
+    MemoryD,
+    MemoryM,
+};
+
+// The editing keys of the keyboard.
+enum class EditKey { Delete, Insert, End };
+
+class Calculator : private CalcMessages {
+public:
+    explicit Calculator(CalculatorEvents& events);
+
+    // A keypad button clicked (with the mouse, the space bar or its letter).
+    void pressKey(Key key);
+    // A character typed while the keyboard belongs to the calculator: digits,
+    // "," and ".", the operators and "=". Unlike the buttons, typed digits
+    // are entered while a function result is shown, and typed operators
+    // leave the digit buttons locked and "C" as it was.
+    void typeCharacter(char ch);
+    void pressEditKey(EditKey key);
+
+    // Decimals option 0 to 4; the display keeps its text until the next refresh.
+    void chooseDecimals(int option);
+    void toggleInformationBoxes();
+
+    // The record a save writes, or none when no result is displayed ("=" is
+    // not pending): the refusal has then been shown.
+    std::optional<StateRecord> recordToSave();
+    // Both files of a save are written.
+    void saved();
+    // Puts a loaded record into the calculator and refreshes the display. The
+    // record must have passed checkStateRecord.
+    void load(const StateRecord& record);
+
+    // A copy of the whole state, for the invariant checks and the tests.
+    EngineState state() const { return engine_.state(); }
+    bool clearKeyEnabled() const { return clearKeyEnabled_; }
+    bool memoryRecalled() const { return memoryRecalled_; }
+    // The status text of STO and the memory keys: the state of STO, or the
+    // memory's value followed by " stocké dans F" (D, M). Empty for other keys.
+    std::string statusTextOf(Key key) const;
+
+private:
+    enum class Source { Button, Keyboard };
+
+    // Entry keys.
+    void enterCharacter(char ch);
+    void digitButton(char ch);
+    void signKey();
+    void exponentKey();
+    void correctionKey();
+    void deleteKey();
+    void resetKey();
+    void resetAfterError();
+    void endErrorState();
+
+    // Operator and equals keys.
+    void operatorKey(char op, Source source);
+    bool computationDue();
+    void applyPendingOperation();
+    void restartZeroOperand();
+
+    // Function and memory keys.
+    void functionKey(FunctionCode code);
+    void memoryKey(Key key);
+    double& memoryOf(Key key);
+
+    void writeSheet(char opChar, FunctionCode code);
+    void appendLine(const std::string& line);
+    void appendLines(const std::vector<std::string>& lines);
+    void refreshDisplay();
+    void setClearKeyEnabled(bool enabled);
+    bool isZero(int operand);
+
+    void message(const std::string& text) override;
+    void information(const std::string& text) override;
+
+    CalculatorEvents& events_;
+    OperandEngine engine_{this};
+    bool memoryRecalled_ = false;
+    bool clearKeyEnabled_ = true;
+};
+
+} // namespace zyg

@@ -1,0 +1,46 @@
+// The text of every line the calculator writes on its sheet, in the sheet's
+// single-byte code page (Windows-1252): the lines of a calculation step and
+// the fixed blocks of the keys that end a chain.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zyg::sheet {
+
+using Lines = std::vector<std::string>;
+
+// "------------------------------------ ": 36 dashes and a blank.
+extern const std::string separatorLine;
+// "EGAL   = ", followed by the result, or by "ZERO".
+extern const std::string resultPrefix;
+extern const std::string zeroResultLine;
+// 52 dashes, framing the reset and error banners.
+extern const std::string bannerRule;
+extern const std::string resetBanner;
+extern const std::string errorBanner;
+// The first line of a sheet, alone on a cleared one.
+extern const std::string heading;
+
+// Separator and "EGAL   = ZERO": a computation left zero and ended the chain.
+Lines zeroResultBlock();
+// The five lines of the reset key.
+Lines resetBlock();
+// The five lines written after an engine error.
+Lines errorBlock();
+
+// The prefix of the line a function step writes (Euro 1 to square 4); empty
+// when it writes none (pi, or no function).
+std::string functionPrefix(int functionCode);
+
+// x under a display mask, cut to 25 characters.
+std::string formatValue(std::string_view mask, double x);
+
+// The lines of one step; each is empty when the step writes none.
+std::string firstOperandLine(std::string_view mask, double value);
+std::string operatorLine(char op, std::string_view mask, double value);
+Lines resultBlock(std::string_view mask, double result);
+std::string functionLine(int functionCode, std::string_view mask, double value);
+
+} // namespace zyg::sheet

@@ -1,0 +1,171 @@
+// The window is an adapter of the calculator core: for seeded random streams
+// of user actions on the real main window, what it shows (the display, the
+// lines added to the sheet, the boxes, the "C" key) must equal what the core
+// alone tells for the same commands. Each action has one command: a click on
+// a key is pressKey, a character typed with the focus on the window is
+// typeCharacter, Delete, Insert and End are pressEditKey, the decimals and
+// information-box items are chooseDecimals and toggleInformationBoxes, and a
+// save is recordToSave (then saved).
+#include "calculator.h"
+#include "form1.h"
+#include "scripted_dialogs.h"
+#include "sheet_view.h"
+#include "startup.h"
+#include "windows1252.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString fromCodePage(const std::string& text) {
+    return zyg::fromWindows1252(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// What the core tells, as the window would show it.
+struct CoreView : zyg::CalculatorEvents {
+    QString display = QStringLiteral("0");
+    QStringList lines;
+    QStringList boxes;
+    bool clearKeyEnabled = true;
+
+    void displayChanged(const std::string& text) override { display = fromCodePage(text); }
+    void sheetLineAppended(const std::string& line) override { lines << fromCodePage(line); }
+    void noticeShown(zyg::NoticeKind kind, const std::string& text) override {
+        boxes << (kind == zyg::NoticeKind::Message ? QStringLiteral("message: ")
+                                                   : QStringLiteral("information: ")) +
+                     fromCodePage(text);
+    }
+    void clearKeyEnabledChanged(bool enabled) override { clearKeyEnabled = enabled; }
+};
+
+const char typedCharacters[] = "0123456789,.+-*/=";
+
+class AdapterDifferential : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("image.bmp")), "BMP"));
+    }
+
+    void TearDown() override {
+        zyg::destroyForms();
+        QDir::setCurrent(previous);
+    }
+
+    void play(unsigned seed, int count) {
+        zyg::destroyForms();
+        zyg::ScriptedDialogs dialogs;
+        zyg::createForms(dialogs);
+        zyg::showMainWindow();
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        CoreView core;
+        zyg::Calculator alone(core);
+        std::mt19937 random(seed);
+        std::string recent;
+        for (int i = 0; i < count && !HasFailure(); ++i) {
+            recent = runOne(random, alone, dialogs) + "\n" + recent.substr(0, 400);
+            compare(core, dialogs,
+                    "seed " + std::to_string(seed) + ", action " + std::to_string(i) +
+                        ", latest first:\n" + recent);
+        }
+    }
+
+private:
+    std::string runOne(std::mt19937& random, zyg::Calculator& alone,
+                       zyg::ScriptedDialogs& dialogs) {
+        const int roll = std::uniform_int_distribution<int>(0, 99)(random);
+        if (roll < 55) {
+            const auto& key = zyg::keypad[std::uniform_int_distribution<std::size_t>(
+                0, zyg::keypad.size() - 1)(random)];
+            QPushButton* button = Form1->*key.button;
+            const bool enabled = button->isEnabled(); // "C" after a save
+            QTest::mouseClick(button, Qt::LeftButton);
+            if (enabled) {
+                alone.pressKey(key.key);
+            }
+            return std::string("click ") + key.name;
+        }
+        if (roll < 85) {
+            const char ch = typedCharacters[std::uniform_int_distribution<std::size_t>(
+                0, sizeof typedCharacters - 2)(random)];
+            Form1->setFocus();
+            QTest::keyClick(Form1, ch);
+            alone.typeCharacter(ch);
+            return std::string("type ") + ch;
+        }
+        if (roll < 91) {
+            const std::pair<Qt::Key, zyg::EditKey> keys[] = {{Qt::Key_Delete, zyg::EditKey::Delete},
+                                                             {Qt::Key_Insert, zyg::EditKey::Insert},
+                                                             {Qt::Key_End, zyg::EditKey::End}};
+            const auto& [qtKey, editKey] = keys[random() % 3];
+            Form1->setFocus();
+            QTest::keyClick(Form1, qtKey);
+            alone.pressEditKey(editKey);
+            return "edit key " + std::to_string(static_cast<int>(editKey));
+        }
+        if (roll < 96) {
+            const int option = static_cast<int>(random() % 5);
+            QAction* items[] = {Form1->decimals0Item, Form1->decimals1Item, Form1->decimals2Item,
+                                Form1->decimals3Item, Form1->decimals4Item};
+            Form1->activateMenuItem(items[option]);
+            alone.chooseDecimals(option);
+            return "decimals " + std::to_string(option);
+        }
+        if (roll < 98) {
+            Form1->activateMenuItem(Form1->boxesItem);
+            alone.toggleInformationBoxes();
+            return "information boxes";
+        }
+        dialogs.queueFile(folder.filePath(QStringLiteral("pair.zyg")));
+        Form1->activateMenuItem(Form1->saveItem);
+        if (alone.recordToSave()) {
+            alone.saved();
+        }
+        return "save";
+    }
+
+    void compare(const CoreView& core, const zyg::ScriptedDialogs& dialogs,
+                 const std::string& where) {
+        ASSERT_EQ(Form1->display->text().toStdString(), core.display.toStdString()) << where;
+        ASSERT_EQ(Form1->sheet->lines().mid(1).join(u'\n').toStdString(),
+                  core.lines.join(u'\n').toStdString())
+            << where;
+        QStringList shown;
+        for (const auto& box : dialogs.boxes()) {
+            shown << zyg::ScriptedDialogs::kindName(box.kind) + QStringLiteral(": ") + box.text;
+        }
+        ASSERT_EQ(shown.join(u'\n').toStdString(), core.boxes.join(u'\n').toStdString()) << where;
+        ASSERT_EQ(Form1->clearKey->isEnabled(), core.clearKeyEnabled) << where;
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+};
+
+// ZYG_DIFFERENTIAL_STREAMS=N plays N streams for a longer run.
+TEST_F(AdapterDifferential, WindowShowsWhatTheCoreTells) {
+    const int streams = qEnvironmentVariableIsSet("ZYG_DIFFERENTIAL_STREAMS")
+                            ? qEnvironmentVariableIntValue("ZYG_DIFFERENTIAL_STREAMS")
+                            : 6;
+    for (unsigned seed = 1; seed <= static_cast<unsigned>(streams) && !HasFailure(); ++seed) {
+        play(seed, 600);
+    }
+}
+
+} // namespace

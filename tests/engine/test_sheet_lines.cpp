@@ -1,0 +1,75 @@
+// The lines of the sheet, character for character: the fixed blocks and the
+// lines of a calculation step under the display mask of the moment.
+#include "sheet_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+namespace sheet = zyg::sheet;
+
+TEST(SheetLines, FixedBlocksCharacterForCharacter) {
+    EXPECT_EQ(sheet::separatorLine, std::string(36, '-') + ' ');
+    EXPECT_EQ(sheet::zeroResultBlock(), (sheet::Lines{sheet::separatorLine, "EGAL   = ZERO"}));
+
+    const std::string rule(52, '-');
+    EXPECT_EQ(
+        sheet::resetBlock(),
+        (sheet::Lines{"", rule, "                   REMISE A ZERO                    ", rule, ""}));
+    EXPECT_EQ(
+        sheet::errorBlock(),
+        (sheet::Lines{"", rule, "           REMISE A ZERO CAUSE PAR UNE ERREUR       ", rule, ""}));
+    EXPECT_EQ(sheet::resetBanner.size(), 52u);
+    EXPECT_EQ(sheet::errorBanner.size(), 52u);
+    EXPECT_EQ(sheet::heading, "-FEUILLE DE CALCUL-");
+}
+
+struct StepLineCase {
+    const char* what;
+    std::string line;
+    std::string expected;
+};
+
+class StepLines : public ::testing::TestWithParam<StepLineCase> {};
+
+TEST_P(StepLines, AreWrittenExactly) {
+    EXPECT_EQ(GetParam().line, GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepLines,
+    ::testing::Values(
+        StepLineCase{"first operand", sheet::firstOperandLine("#0.##", 12), " 12"},
+        StepLineCase{"negative first operand", sheet::firstOperandLine("#0.##", -12), " -12"},
+        StepLineCase{"no first operand line for zero", sheet::firstOperandLine("#0.##", 0), ""},
+        StepLineCase{"operator", sheet::operatorLine('+', "#0.##", 3), "+ 3"},
+        StepLineCase{"negative operand keeps its sign", sheet::operatorLine('-', "#0.##", -3),
+                     "- -3"},
+        StepLineCase{"zero operand writes no line", sheet::operatorLine('*', "#0.##", 0), ""},
+        StepLineCase{"equals writes no operator line", sheet::operatorLine('=', "#0.##", 7), ""},
+        StepLineCase{"mask of the moment, 2", sheet::operatorLine('+', "#0.##", 2.125), "+ 2,13"},
+        StepLineCase{"mask of the moment, 0", sheet::operatorLine('+', "#0", 2.125), "+ 2"},
+        StepLineCase{"mask of the moment, 4", sheet::operatorLine('+', "#0.####", 2.125),
+                     "+ 2,125"},
+        StepLineCase{"exponent mask", sheet::firstOperandLine("#0.##E+00", 5000), " 50E+02"},
+        StepLineCase{"euro", sheet::functionLine(1, "#0.##", 15.2449),
+                     "Conversion en Euro... 15,24"},
+        StepLineCase{"franc", sheet::functionLine(2, "#0.##", 13.11914),
+                     "Conversion en Franc... 13,12"},
+        StepLineCase{"square root", sheet::functionLine(3, "#0.##", 3), "racine... 3"},
+        StepLineCase{"square, in the sheet's code page", sheet::functionLine(4, "#0.##", 81),
+                     "carr\xE9... 81"},
+        StepLineCase{"pi writes no line", sheet::functionLine(5, "#0.##", 3.14), ""},
+        StepLineCase{"no function, no line", sheet::functionLine(0, "#0.##", 3), ""},
+        StepLineCase{"a value is cut to 25 characters, the prefix never",
+                     sheet::functionLine(2, "#0.####", -1.2345678901234e17),
+                     "Conversion en Franc... -123456789012340000"}));
+
+TEST(SheetLines, ResultBlockRepeatsTheSeparator) {
+    EXPECT_EQ(sheet::resultBlock("#0.##", 1.5),
+              (sheet::Lines{sheet::separatorLine, "EGAL   = 1,5"}));
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// The keypad in one table: each key of the main window with its layout name,
+// caption, role in the calculator, place, font, Tag, words for a screen
+// reader, and whether keys typed on it reach the calculator. The table drives
+// the creation of the keys, their binding, the tab order, the key routing,
+// the drawing view, the accessibility descriptions and the layout test.
+#pragma once
+
+#include "calculator.h"
+
+#include <QFont>
+#include <QRect>
+#include <array>
+
+class QPushButton;
+class TForm1;
+
+namespace zyg {
+
+enum class KeyFont {
+    Window,
+    Sans19,
+    SansBold19,
+    Italic13,
+    ItalicBold13,
+    ItalicBold15,
+    ItalicBold16,
+    ItalicBold19
+};
+
+// The status text a key shows while the pointer moves over it.
+enum class KeyHint { None, Correction, Reset, Euro, Franc, Memory };
+
+struct KeypadKey {
+    QPushButton* TForm1::*button;
+    const char* name;    // the layout name, which is the key's object name
+    const char* caption; // "&" marks the accelerator letter, the key's letter on the keyboard
+    Key key;
+    QRect geometry;
+    KeyFont font;
+    int tag;
+    const char* accessibleName;
+    const char* accessibleDescription;
+    // Typed keys reach the calculator while the key holds the focus; "C",
+    // "zero", STO, F, D and M take none.
+    bool passesKeysOn;
+    KeyHint hint;
+};
+
+// In tab order; the sheet comes between the last key with keys and STO.
+extern const std::array<KeypadKey, 29> keypad;
+
+QFont fontOf(KeyFont font);
+
+} // namespace zyg

@@ -2,9 +2,10 @@
 // offscreen platform, plays the script (or standard input) and prints the
 // display, the status text, the sheet and every box shown.
 #include "form1.h"
-#include "show_actions.h"
+#include "print_actions.h"
 #include "replay.h"
 #include "scripted_dialogs.h"
+#include "show_actions.h"
 #include "startup.h"
 #include "viscosity_actions.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char* argv[]) {
         zyg::Replay replay(*Form1, dialogs);
         zyg::addViscosityActions(replay);
         zyg::addInspectActions(replay);
+        zyg::addPrintActions(replay, dialogs);
         try {
             replay.play(script, out, trace);
             replay.writeResults(out);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextStream>
@@ -282,6 +283,10 @@ void Replay::moveOver(QObject* target) {
     if (blockedByModalWindow(target)) {
         return;
     }
+    if (auto* item = qobject_cast<QAction*>(target)) {
+        hoverMenuItem(item);
+        return;
+    }
     QWidget* widget = mouseTarget(widgetOf(target, "move over"));
     if (!widget->isVisible()) {
         return;
@@ -290,6 +295,12 @@ void Replay::moveOver(QObject* target) {
     QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
+}
+
+// The pointer rests on a menu item: its menu, opened from the menu bar, sends
+// the item's help text to the window, as the menu bar's own.
+void Replay::hoverMenuItem(QAction* item) {
+    item->showStatusText(form_.menuBar());
 }
 
 QWidget* Replay::keyTarget() const {

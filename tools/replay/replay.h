@@ -1,6 +1,7 @@
 // Plays a script of user actions on the program's windows and prints what a
 // person would see. One action a line:
 //   click NAME | dblclick NAME | move NAME     a control or menu item by name
+//                                              (move over a menu item: its help text)
 //   type TEXT                                  each character as a key press
 //   key NAME                                   Delete, F10, Ctrl+P, Ctrl+F1, ...
 //   answer OK | answer Cancel                  for the next box that asks
@@ -21,6 +22,7 @@
 #include <stdexcept>
 #include <vector>
 
+class QAction;
 class QObject;
 class QTextStream;
 class QWidget;
@@ -79,6 +81,7 @@ private:
     void click(QObject* target);
     void doubleClick(QObject* target);
     void moveOver(QObject* target);
+    void hoverMenuItem(QAction* item);
     void typeText(const QString& text);
     void pressKey(const QString& name);
     QWidget* keyTarget() const;

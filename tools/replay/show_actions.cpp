@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -120,7 +121,8 @@ public:
     }
 
     void fontDialog(const QString&) const {
-        replay_.output() << "font dialog opens on: " << describeFont(form().displayFontChoice) << '\n';
+        replay_.output() << "font dialog opens on: " << describeFont(form().displayFontChoice)
+                         << '\n';
     }
 
     void hidden(const QString&) const {
@@ -169,6 +171,16 @@ public:
             describeControl(out, widget);
             out << '\n';
         }
+    }
+
+    void files(const QString&) const {
+        QStringList names;
+        const QDir folder = QDir::current();
+        for (const QFileInfo& entry : folder.entryInfoList(
+                 QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+            names.append(entry.fileName() + (entry.isDir() ? QStringLiteral("/") : QString()));
+        }
+        replay_.output() << "files: " << names.join(u' ') << '\n';
     }
 
 private:
@@ -221,6 +233,7 @@ void addInspectActions(Replay& replay) {
         {QStringLiteral("hidden"), {&Inspector::hidden, false}},
         {QStringLiteral("window"), {&Inspector::window, true}},
         {QStringLiteral("layout"), {&Inspector::layout, true}},
+        {QStringLiteral("files"), {&Inspector::files, false}},
     };
     auto split = [](const QString& argument) {
         const qsizetype blank = argument.indexOf(u' ');

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace zyg {
@@ -30,6 +32,14 @@ struct FileDialogSettings {
     bool save = false;
 };
 
+// A long piece of work that shows how far it has gone and can be cancelled.
+class ProgressReport {
+public:
+    virtual ~ProgressReport() = default;
+    // done of the total steps are done; false once the user has cancelled.
+    virtual bool reached(int done) = 0;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -46,6 +56,13 @@ public:
 
     // Shows a window modally; the real implementation returns when it closes.
     virtual void showModal(QWidget* window) = 0;
+
+    // The print dialog, set up on printer; false when it is cancelled.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
+
+    // Shows the progress of a work of total steps (a dialog with a cancel
+    // button, for as long as the report lives, once the work lasts).
+    virtual std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) = 0;
 };
 
 // Appends "." unless the text ends with "." or a character before it in the

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <stdexcept>
 
 namespace {
@@ -163,6 +164,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
         if (watched == this) {
             windowActivated();
+        }
+        break;
+    case QEvent::StatusTip:
+        // The help text of a menu item under the pointer; the items without
+        // one leave the status text as it is.
+        if (watched == this) {
+            const QString help = static_cast<QStatusTipEvent*>(event)->tip();
+            if (!help.isEmpty()) {
+                setStatusText(help);
+            }
+            return true;
         }
         break;
     default:

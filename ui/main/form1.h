@@ -14,11 +14,13 @@
 //   form1_options.cpp            the Virgule and Options menus
 //   form1_status.cpp             status texts, drawing view, About window
 //   form1_files.cpp              loading and saving sheets
+//   form1_print.cpp              printing the sheet, exporting it as a PDF
 #pragma once
 
 #include "calculator.h"
 #include "dialogs.h"
 #include "keypad.h"
+#include "sheet_print.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -33,6 +35,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QPageLayout;
 class QPushButton;
 class QStatusBar;
 class SheetView;
@@ -103,6 +106,8 @@ public:
     QMenu* fileMenu = nullptr;
     QAction* loadItem = nullptr;
     QAction* saveItem = nullptr;
+    QAction* printItem = nullptr;
+    QAction* exportItem = nullptr;
     QAction* drawingItem = nullptr;
     QAction* viscosityItem = nullptr;
     QAction* quitItem = nullptr;
@@ -126,6 +131,7 @@ public:
     // displayFontChoice is the font the font dialog opens on.
     zyg::FileDialogSettings openDialog;
     zyg::FileDialogSettings saveDialog;
+    zyg::FileDialogSettings exportDialog;
     QFont displayFontChoice;
 
     void init();
@@ -148,6 +154,10 @@ public:
     // Confirm events of the file dialogs, with the confirmed full path.
     void loadConfirmed(const QString& fileName);
     void saveConfirmed(const QString& fileName);
+    void openPrintDialog();
+    void openExportDialog();
+    // Writes the sheet as a PDF; a failure is told in an error box.
+    void exportSheet(const QString& path, const QPageLayout& pageLayout);
     void showWindowHint();
     void showSheetHint();
     void decimalsMenuOpened();
@@ -172,6 +182,8 @@ private:
     void bindMenuItem(QAction* item, const Handler& handler);
     void bindMouseMove(QWidget* widget, std::function<void()> handler);
     void loadPicture();
+    void createPrintItems();
+    zyg::SheetPrintLook printLook() const;
 
     // Runs a handler; whatever it throws ends up in the general error box.
     template <class Action> void guarded(Action&& action) noexcept {

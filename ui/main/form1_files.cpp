@@ -1,11 +1,13 @@
 // Loading and saving sheets with the calculator's state as a file pair, and
 // opening the viscosity-index window.
+#include "busy_pointer.h"
 #include "form1.h"
 #include "sheet_files.h"
 #include "sheet_view.h"
 #include "startup.h"
 
 #include <QPushButton>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -28,6 +30,24 @@ void report(zyg::Dialogs& dialogs, const zyg::SheetFileError& error) {
     dialogs.showBox(zyg::BoxKind::General, error.text());
 }
 
+// The busy pointer shows while the files are read or written; a failure is
+// told once it is gone, since the box waits for the user.
+template <class Work> bool runBusy(zyg::Dialogs& dialogs, Work&& work) {
+    std::optional<zyg::SheetFileError> failure;
+    {
+        const zyg::BusyPointer busy;
+        try {
+            work();
+        } catch (const zyg::SheetFileError& error) {
+            failure = error;
+        }
+    }
+    if (failure) {
+        report(dialogs, *failure);
+    }
+    return !failure;
+}
+
 } // namespace
 
 // The work is done in the dialog's confirm event, while it is still open; the
@@ -45,15 +65,11 @@ void TForm1::openSaveDialog() {
 // Both files are read and checked before anything changes, so a failed load
 // leaves the sheet, the memories, the operands and the display as they were.
 void TForm1::loadConfirmed(const QString& fileName) {
-    zyg::LoadedSheet loaded;
-    try {
-        loaded = zyg::readSheetPair(zyg::pairToLoad(fileName));
-    } catch (const zyg::SheetFileError& error) {
-        report(dialogs(), error);
-        return;
-    }
-    sheet->setWholeText(std::move(loaded.text));
-    calc->load(loaded.state);
+    runBusy(dialogs(), [&] {
+        zyg::LoadedSheet loaded = zyg::readSheetPair(zyg::pairToLoad(fileName));
+        sheet->setWholeText(std::move(loaded.text));
+        calc->load(loaded.state);
+    });
 }
 
 // Only a result on the display is saved: the core refuses otherwise.
@@ -62,13 +78,11 @@ void TForm1::saveConfirmed(const QString& fileName) {
     if (!record) {
         return;
     }
-    try {
-        zyg::writeSheetPair(zyg::pairToSave(fileName), *sheet->document(), *record);
-    } catch (const zyg::SheetFileError& error) {
-        report(dialogs(), error);
-        return;
+    if (runBusy(dialogs(), [&] {
+            zyg::writeSheetPair(zyg::pairToSave(fileName), *sheet->document(), *record);
+        })) {
+        calc->saved();
     }
-    calc->saved();
 }
 
 void TForm1::showViscosityWindow() {

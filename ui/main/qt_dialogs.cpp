@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QWidget>
 
@@ -61,6 +65,38 @@ public:
 private:
     const std::function<void(const QString&)>& onConfirm_;
     QString confirmed_;
+};
+
+// The dialog appears once the work has lasted half a second. Each update
+// while it is shown runs a round of events (painting, the cancel button),
+// which a work of millions of steps cannot afford at every step: a few
+// updates a second are enough for the eye and the hand.
+class DialogProgress : public ProgressReport {
+public:
+    DialogProgress(const QString& text, int total)
+        : dialog_(text, QStringLiteral("Annuler"), 0, total, QApplication::activeWindow()) {
+        dialog_.setObjectName(QStringLiteral("ProgressDialog1"));
+        dialog_.setWindowTitle(QString::fromLatin1(applicationTitle));
+        dialog_.setWindowModality(Qt::ApplicationModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        dialog_.setValue(0);
+        sinceUpdate_.start();
+    }
+
+    bool reached(int done) override {
+        if (done >= dialog_.maximum() || sinceUpdate_.hasExpired(updateEveryMs)) {
+            dialog_.setValue(done);
+            sinceUpdate_.restart();
+        }
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    static constexpr qint64 updateEveryMs = 50;
+    QProgressDialog dialog_;
+    QElapsedTimer sinceUpdate_;
 };
 
 } // namespace
@@ -129,6 +165,20 @@ void QtDialogs::showModal(QWidget* window) {
     while (guard && guard->isVisible()) {
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+// Page ranges are not offered: the sheet is printed whole.
+bool QtDialogs::choosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    dialog.setWindowTitle(QStringLiteral("IMPRIMER LA FEUILLE DE CALCUL..."));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<ProgressReport> QtDialogs::startProgress(const QString& text, int total) {
+    return std::make_unique<DialogProgress>(text, total);
 }
 
 } // namespace zyg

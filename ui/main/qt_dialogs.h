@@ -12,6 +12,8 @@ public:
                        const std::function<void(const QString&)>& onConfirm) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
     void showModal(QWidget* window) override;
+    bool choosePrinter(QPrinter& printer) override;
+    std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) override;
 };
 
 } // namespace zyg

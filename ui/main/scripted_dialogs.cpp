@@ -1,7 +1,9 @@
 #include "scripted_dialogs.h"
 
 #include <QDir>
+#include <QPrinter>
 #include <QWidget>
+#include <optional>
 
 namespace zyg {
 
@@ -59,6 +61,53 @@ std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&) {
 void ScriptedDialogs::showModal(QWidget* window) {
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
+}
+
+bool ScriptedDialogs::choosePrinter(QPrinter& printer) {
+    ++printDialogs_;
+    if (printFiles_.empty()) {
+        return false;
+    }
+    const QString chosen = printFiles_.front();
+    printFiles_.pop_front();
+    if (chosen == QStringLiteral("-")) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir::current().absoluteFilePath(chosen));
+    return true;
+}
+
+// Records every step in the list of progresses, so that what a test reads
+// there is the work as it went; the record outlives the report.
+class ScriptedDialogs::ScriptedProgress : public ProgressReport {
+public:
+    ScriptedProgress(std::vector<Progress>& all, std::optional<int> cancelAt)
+        : all_(all), index_(all.size() - 1), cancelAt_(cancelAt) {}
+
+    bool reached(int done) override {
+        Progress& progress = all_[index_];
+        progress.reached = done;
+        if (cancelAt_ && done >= *cancelAt_) {
+            progress.cancelled = true;
+        }
+        return !progress.cancelled;
+    }
+
+private:
+    std::vector<Progress>& all_;
+    std::size_t index_;
+    std::optional<int> cancelAt_;
+};
+
+std::unique_ptr<ProgressReport> ScriptedDialogs::startProgress(const QString& text, int total) {
+    std::optional<int> cancelAt;
+    if (!progressCancels_.empty()) {
+        cancelAt = progressCancels_.front();
+        progressCancels_.pop_front();
+    }
+    progresses_.push_back({text, total, 0, false});
+    return std::make_unique<ScriptedProgress>(progresses_, cancelAt);
 }
 
 } // namespace zyg

@@ -25,10 +25,26 @@ public:
     void queueFile(const QString& path) { files_.push_back(path); }
     // The font that the next font dialog confirms; nothing queued cancels it.
     void queueFont(const QFont& font) { fonts_.push_back(font); }
+    // The PDF file that the next print dialog prints to, as its print-to-file
+    // choice does; "-" cancels it. A print dialog with nothing queued is
+    // cancelled.
+    void queuePrintFile(const QString& path) { printFiles_.push_back(path); }
+    // The next progress dialog is cancelled once this many steps are done
+    // (0: before the first); with nothing queued the work runs to its end.
+    void queueProgressCancel(int atStep) { progressCancels_.push_back(atStep); }
+
+    struct Progress {
+        QString text;
+        int total = 0;
+        int reached = 0; // the last step reported
+        bool cancelled = false;
+    };
 
     const std::vector<Box>& boxes() const { return boxes_; }
     // Object names of the file dialogs shown, in order.
     const QStringList& fileDialogsShown() const { return fileDialogs_; }
+    const std::vector<Progress>& progresses() const { return progresses_; }
+    int printDialogsShown() const { return printDialogs_; }
 
     // "message", "information", "warning", "error" or "general".
     static QString kindName(BoxKind kind);
@@ -38,13 +54,21 @@ public:
                        const std::function<void(const QString&)>& onConfirm) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
     void showModal(QWidget* window) override;
+    bool choosePrinter(QPrinter& printer) override;
+    std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) override;
 
 private:
+    class ScriptedProgress;
+
     std::vector<Box> boxes_;
     std::deque<BoxAnswer> answers_;
     std::deque<QString> files_;
     std::deque<QFont> fonts_;
+    std::deque<QString> printFiles_;
+    std::deque<int> progressCancels_;
     QStringList fileDialogs_;
+    std::vector<Progress> progresses_;
+    int printDialogs_ = 0;
 };
 
 } // namespace zyg

@@ -8,7 +8,9 @@
 //         same text at once and answers again;
 //   memory: the resident memory that holding the loaded sheet adds to the
 //         window, against what the same text adds to the bare text area
-//         (each in a process of its own).
+//         (each in a process of its own);
+//   export: the window writes the loaded sheet as a PDF through its menu
+//         item; baseline: the load of the same sheet through the window.
 // Sheets of 100 000 and 1 000 000 lines (the second about 26 MB on disk).
 //
 // Usage: bench_sheet_pairs   (offscreen platform; run it where image.bmp is,
@@ -99,7 +101,9 @@ struct Added {
 struct Figures {
     long lines = 0;
     double megabytes = 0;
-    Times save, copy, syncedCopy, load, bare;
+    Times save, copy, syncedCopy, load, bare, exportPdf;
+    int pages = 0;
+    double pdfMegabytes = 0;
     Added windowMemory, bareMemory; // added by the loaded sheet
 };
 
@@ -157,6 +161,25 @@ void measureLoading(Figures& figures, const QString& folder, int repeats) {
         untilAnswering();
         figures.bare.add(taking);
     }
+}
+
+void measureExporting(Figures& figures, const QString& folder, int repeats) {
+    const QString name = QStringLiteral("%1/sheet%2.zyg").arg(folder).arg(figures.lines);
+    const QString pdf = QStringLiteral("%1/sheet%2.pdf").arg(folder).arg(figures.lines);
+    Window window;
+    window.dialogs().queueFile(name);
+    window.form().activateMenuItem(window.form().loadItem);
+    untilAnswering();
+    for (int i = 0; i < repeats; ++i) {
+        window.dialogs().queueFile(pdf);
+        const Stopwatch exporting;
+        window.form().activateMenuItem(window.form().exportItem);
+        untilAnswering();
+        figures.exportPdf.add(exporting);
+        requireNoBox(window, "export");
+    }
+    figures.pages = window.dialogs().progresses().back().total;
+    figures.pdfMegabytes = static_cast<double>(QFileInfo(pdf).size()) / 1e6;
 }
 
 // Runs this program again to hold one sheet in a fresh process.
@@ -233,6 +256,7 @@ int main(int argc, char** argv) {
         const int repeats = lines > 100'000 ? 3 : 7;
         measureSaving(figures, folder.path(), repeats);
         measureLoading(figures, folder.path(), repeats);
+        measureExporting(figures, folder.path(), repeats);
         const QString sheet = QStringLiteral("%1/sheet%2.zyg").arg(folder.path()).arg(lines);
         figures.windowMemory = memoryOf("window", sheet);
         figures.bareMemory = memoryOf("widget", sheet);
@@ -245,6 +269,8 @@ int main(int argc, char** argv) {
         printTimes("save", f.save, f.copy, "std copy of the pair");
         printTimes("save", f.save, f.syncedCopy, "std copy, synced to disk");
         printTimes("load", f.load, f.bare, "bare text area takes text");
+        printTimes("pdf", f.exportPdf, f.load, "load through the window");
+        std::printf("        the PDF: %d pages, %.1f MB\n", f.pages, f.pdfMegabytes);
         std::printf("  %-5s %8.1f MiB held (as seen %6.1f)   %-27s %7.1f MiB held (as seen %6.1f)"
                     "   x%.2f (as seen x%.2f)\n",
                     "mem", f.windowMemory.held, f.windowMemory.asSeen, "bare text area holds text",

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextBlock>
@@ -40,23 +42,41 @@ QStringView withoutTrailingBlanks(QStringView text) {
     return text.first(end);
 }
 
-// Shaping every line of a long sheet twice, once to paginate and once to
-// centre it, would cost more than drawing it: widths are summed from the
-// advances of the characters instead, which is exact but for kerning.
-class CharacterWidths {
+// Laying out and shaping every line, to paginate it, to centre it and to
+// draw it, costs more than writing the pages. The sheet's lines are nearly
+// all of Latin-1 characters: their glyphs and advances are looked up once,
+// each line's width is their sum, and the line goes to the page as a run of
+// those glyphs. Other characters, and a face with glyphs missing, take the
+// toolkit's own text drawing.
+class LineGlyphs {
 public:
-    CharacterWidths(const QFont& font, const QPaintDevice* device) : metrics_(font, device) {
-        for (std::size_t c = 0; c < latin1_.size(); ++c) {
-            latin1_[c] = metrics_.horizontalAdvance(QChar(static_cast<char16_t>(c)));
-            widestLatin1_ = std::max(widestLatin1_, latin1_[c]);
+    LineGlyphs(const QFont& font, const QPaintDevice* device)
+        : metrics_(font, device), raw_(QRawFont::fromFont(font)) {
+        raw_.setPixelSize(font.pointSizeF() * device->logicalDpiY() / 72.0);
+        const bool sameWeight =
+            (raw_.weight() >= QFont::DemiBold) == (font.weight() >= QFont::DemiBold);
+        QString latin1(static_cast<qsizetype>(glyphs_.size()), Qt::Uninitialized);
+        for (qsizetype c = 0; c < latin1.size(); ++c) {
+            latin1[c] = QChar(static_cast<char16_t>(c));
         }
+        const QList<quint32> indexes =
+            raw_.isValid() && sameWeight ? raw_.glyphIndexesForString(latin1) : QList<quint32>();
+        const QList<QPointF> advances = raw_.advancesForGlyphIndexes(indexes);
+        for (std::size_t c = 0; c < glyphs_.size(); ++c) {
+            const auto at = static_cast<qsizetype>(c);
+            const bool drawn = at < indexes.size() && indexes[at] != 0 && at < advances.size();
+            glyphs_[c] = drawn ? indexes[at] : 0;
+            advances_[c] = drawn ? advances[at].x() : metrics_.horizontalAdvance(latin1[at]);
+            widestLatin1_ = std::max(widestLatin1_, advances_[c]);
+        }
+        run_.setRawFont(raw_);
     }
 
-    qreal of(QStringView text) const {
+    qreal widthOf(QStringView text) const {
         qreal width = 0;
         for (const QChar ch : text) {
-            width += ch.unicode() < latin1_.size() ? latin1_[ch.unicode()]
-                                                   : metrics_.horizontalAdvance(ch);
+            width += ch.unicode() < advances_.size() ? advances_[ch.unicode()]
+                                                     : metrics_.horizontalAdvance(ch);
         }
         return width;
     }
@@ -66,12 +86,38 @@ public:
         return static_cast<qsizetype>(std::floor(width * safeWidthShare / widestLatin1_));
     }
 
+    // Draws text from its left end on the baseline; false when it has a
+    // character without a glyph here, and nothing was drawn.
+    bool draw(QPainter& painter, QPointF origin, QStringView text) {
+        indexes_.resize(0);
+        positions_.resize(0);
+        qreal x = 0;
+        for (const QChar ch : text) {
+            const char16_t c = ch.unicode();
+            if (c >= glyphs_.size() || glyphs_[c] == 0) {
+                return false;
+            }
+            indexes_.append(glyphs_[c]);
+            positions_.append(QPointF(x, 0));
+            x += advances_[c];
+        }
+        run_.setGlyphIndexes(indexes_);
+        run_.setPositions(positions_);
+        painter.drawGlyphRun(origin, run_);
+        return true;
+    }
+
     const QFontMetricsF& metrics() const { return metrics_; }
 
 private:
     QFontMetricsF metrics_;
-    std::array<qreal, 256> latin1_{};
+    QRawFont raw_;
+    std::array<quint32, 256> glyphs_{};
+    std::array<qreal, 256> advances_{};
     qreal widestLatin1_ = 1;
+    QGlyphRun run_;
+    QList<quint32> indexes_;
+    QList<QPointF> positions_;
 };
 
 // The pages of one print run: where the title, the rows and the footer go.
@@ -79,15 +125,19 @@ class SheetPages {
 public:
     SheetPages(QPagedPaintDevice& device, QPainter& painter, const SheetPrintLook& look)
         : device_(device), painter_(painter), look_(look), titleFont_(look.font),
-          footerFont_(look.font), widths_(look.font, &device),
+          footerFont_(look.font), glyphs_(look.font, &device),
           page_(0, 0, device.width(), device.height()) {
         titleFont_.setBold(true);
         footerFont_.setBold(false);
-        lineSpacing_ = widths_.metrics().lineSpacing();
+        // Rows a fifth of the size apart, as type is usually set: the face's
+        // own spacing leaves room for accents above capitals, which the
+        // sheet's lines hardly have, and would take a seventh more pages.
+        lineSpacing_ = std::max(1.2 * look.font.pointSizeF() * device.logicalDpiY() / 72.0,
+                                glyphs_.metrics().height() * 0.8);
         bodyTop_ = 2 * lineSpacing_;
         const qreal bodyBottom = page_.height() - 1.5 * lineSpacing_;
         rowsPerPage_ = std::max(1, static_cast<int>((bodyBottom - bodyTop_) / lineSpacing_));
-        surelyFitting_ = widths_.surelyFitting(page_.width());
+        surelyFitting_ = glyphs_.surelyFitting(page_.width());
     }
 
     int rowsPerPage() const { return rowsPerPage_; }
@@ -132,9 +182,11 @@ public:
         if (shown.isEmpty()) {
             return;
         }
-        const qreal left = std::max<qreal>(0, (page_.width() - widths_.of(shown)) / 2);
-        const qreal baseline = bodyTop_ + row * lineSpacing_ + widths_.metrics().ascent();
-        painter_.drawText(QPointF(left, baseline), shown.toString());
+        const qreal left = std::max<qreal>(0, (page_.width() - glyphs_.widthOf(shown)) / 2);
+        const qreal baseline = bodyTop_ + row * lineSpacing_ + glyphs_.metrics().ascent();
+        if (!glyphs_.draw(painter_, QPointF(left, baseline), shown)) {
+            painter_.drawText(QPointF(left, baseline), shown.toString());
+        }
     }
 
     void drawFooter(int page, int pageCount) {
@@ -148,7 +200,9 @@ public:
     }
 
 private:
-    bool fits(QStringView text) const { return widths_.of(text) <= page_.width() * safeWidthShare; }
+    bool fits(QStringView text) const {
+        return glyphs_.widthOf(text) <= page_.width() * safeWidthShare;
+    }
 
     QStringList wrapped(const QString& text) const {
         QTextLayout layout(text, look_.font, &device_);
@@ -172,7 +226,7 @@ private:
     const SheetPrintLook& look_;
     QFont titleFont_;
     QFont footerFont_;
-    CharacterWidths widths_;
+    LineGlyphs glyphs_;
     QRectF page_;
     qreal lineSpacing_ = 1;
     qreal bodyTop_ = 0;
@@ -226,10 +280,27 @@ PrintOutcome drawPages(const QTextDocument& sheet, QPagedPaintDevice& device, Sh
     return progress(pageCount, pageCount) ? PrintOutcome::Printed : PrintOutcome::Cancelled;
 }
 
+// The PDF writer takes two buffers of 10 MB for every page it compresses
+// and gives them back at once. The C library's allocator (glibc) hands such
+// blocks back to the system and maps them anew, zeroed, at the next page,
+// which took half the time of a long export; it keeps them in the heap once
+// it has seen a block about as large given back, as here. Elsewhere this
+// costs a block taken and given back.
+void keepPageBuffersInTheHeap() {
+    static const bool done = [] {
+        constexpr std::size_t size = 30u << 20;
+        char* volatile block = new char[size];
+        delete[] block;
+        return true;
+    }();
+    (void)done;
+}
+
 } // namespace
 
 PrintOutcome printSheet(const QTextDocument& sheet, QPagedPaintDevice& device,
                         const SheetPrintLook& look, const PageProgress& progress) {
+    keepPageBuffersInTheHeap();
     QPainter painter;
     if (!painter.begin(&device)) {
         return PrintOutcome::Failed;

@@ -17,7 +17,7 @@ namespace zyg {
 inline constexpr const char* sheetPrintTitle = "ZYG CALCULETTE - feuille de calcul";
 
 struct SheetPrintLook {
-    QFont font;   // the face and size of the lines; the title and footer take it too
+    QFont font;   // the face and size (in points) of the lines, the title and the footer
     QString date; // as shown on the title line
 };
 

@@ -63,6 +63,21 @@ QString describeColour(const QColor& colour) {
     return colour.name();
 }
 
+// The files and folders under a folder by name, those of a folder after it.
+QStringList entriesUnder(const QDir& folder, const QString& prefix) {
+    QStringList names;
+    for (const QFileInfo& entry :
+         folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+        if (entry.isDir()) {
+            names.append(prefix + entry.fileName() + u'/');
+            names += entriesUnder(QDir(entry.filePath()), prefix + entry.fileName() + u'/');
+        } else {
+            names.append(prefix + entry.fileName());
+        }
+    }
+    return names;
+}
+
 class Inspector {
 public:
     explicit Inspector(Replay& replay) : replay_(replay) {}
@@ -174,13 +189,8 @@ public:
     }
 
     void files(const QString&) const {
-        QStringList names;
-        const QDir folder = QDir::current();
-        for (const QFileInfo& entry : folder.entryInfoList(
-                 QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
-            names.append(entry.fileName() + (entry.isDir() ? QStringLiteral("/") : QString()));
-        }
-        replay_.output() << "files: " << names.join(u' ') << '\n';
+        replay_.output() << "files: " << entriesUnder(QDir::current(), QString()).join(u' ')
+                         << '\n';
     }
 
 private:

@@ -13,7 +13,7 @@
 //   show hidden          the main window's controls that are hidden
 //   show window NAME     whether a window is shown, modal, its title and size
 //   show layout NAME     every control of a window with its geometry and look
-//   show files           the files and folders of the working folder, by name
+//   show files           the files and folders under the working folder, by name
 #pragma once
 
 namespace zyg {

@@ -157,7 +157,8 @@ public:
     void openPrintDialog();
     void openExportDialog();
     // Writes the sheet as a PDF; a failure is told in an error box.
-    void exportSheet(const QString& path, const QPageLayout& pageLayout);
+    void exportSheet(const QString& path, const QPageLayout& pageLayout,
+                     const QString& progressText);
     void showWindowHint();
     void showSheetHint();
     void decimalsMenuOpened();

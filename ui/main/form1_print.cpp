@@ -105,16 +105,17 @@ void TForm1::openExportDialog() {
     }
     const QString path = withPdfExtension(chosen);
     exportDialog.fileName = path;
-    exportSheet(path, zyg::defaultSheetPageLayout());
+    exportSheet(path, zyg::defaultSheetPageLayout(), exportProgressText);
 }
 
-void TForm1::exportSheet(const QString& path, const QPageLayout& pageLayout) {
+void TForm1::exportSheet(const QString& path, const QPageLayout& pageLayout,
+                         const QString& progressText) {
     zyg::ExportOutcome outcome = zyg::ExportOutcome::Cancelled;
     {
         const zyg::BusyPointer busy;
         std::unique_ptr<zyg::ProgressReport> report;
         outcome = zyg::exportSheetToPdf(*sheet->document(), path, pageLayout, printLook(),
-                                        reportingTo(dialogs(), exportProgressText, report));
+                                        reportingTo(dialogs(), progressText, report));
     }
     if (outcome != zyg::ExportOutcome::Exported && outcome != zyg::ExportOutcome::Cancelled) {
         dialogs().showBox(zyg::BoxKind::Error, exportFailureText(outcome, path));
@@ -131,7 +132,7 @@ void TForm1::openPrintDialog() {
         return;
     }
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        exportSheet(printer.outputFileName(), printer.pageLayout());
+        exportSheet(printer.outputFileName(), printer.pageLayout(), printProgressText);
         return;
     }
     zyg::PrintOutcome outcome = zyg::PrintOutcome::Cancelled;

@@ -1,0 +1,397 @@
+// The sheet printed and exported as a PDF through the real main window, read
+// back with pdftotext and pdfinfo: a title line with the date at the head of
+// every page, "page N / M" at its foot, every line of the sheet in order and
+// none cut short; a cancelled export leaves no file and an earlier one as it
+// was; the busy pointer shows while sheets are loaded and exported.
+#include "form1.h"
+#include "scripted_dialogs.h"
+#include "sheet_view.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Pages = QList<QStringList>;
+
+QString runTool(const QString& program, const QStringList& arguments) {
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(120'000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0) {
+        ADD_FAILURE() << qPrintable(program)
+                      << " failed: " << tool.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// A line as pdftotext reads it: blanks at the ends dropped, runs of blanks
+// read as one. Empty lines leave no trace.
+QStringList readable(const QStringList& lines) {
+    QStringList result;
+    for (const QString& line : lines) {
+        const QString shown = line.simplified();
+        if (!shown.isEmpty()) {
+            result.append(shown);
+        }
+    }
+    return result;
+}
+
+// What pdftotext reads on each page of a PDF.
+Pages pagesOf(const QString& pdf) {
+    QStringList pages =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+            .split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast();
+    }
+    Pages result;
+    for (const QString& page : pages) {
+        result.append(readable(page.split(u'\n')));
+    }
+    return result;
+}
+
+int pageCountOf(const QString& pdf) {
+    const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                       QRegularExpression::MultilineOption);
+    return pagesLine.match(runTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+QString titleOn(const QDate& date) {
+    return QStringLiteral("ZYG CALCULETTE - feuille de calcul ") +
+           QLocale(QLocale::French, QLocale::France).toString(date, QStringLiteral("d MMMM yyyy"));
+}
+
+std::optional<QByteArray> bytesOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// Lines as a working session leaves them, each one different.
+QStringList sessionLines(int count) {
+    const QString wide(52, u'-');
+    QStringList lines{SheetView::heading};
+    for (int i = 0; lines.size() < count; ++i) {
+        const QStringList block = {
+            QStringLiteral(" %1,67").arg(i),
+            QStringLiteral("+ %1,12").arg(i % 977),
+            QStringLiteral("------------------------------------ "),
+            QStringLiteral("EGAL   = %1,79").arg(i + i % 977),
+            QStringLiteral("racine... %1").arg(i),
+            QString(),
+            wide,
+            QStringLiteral("                   REMISE A ZERO                    "),
+            wide,
+            QString(),
+        };
+        for (const QString& line : block) {
+            if (lines.size() < count) {
+                lines.append(line);
+            }
+        }
+    }
+    return lines;
+}
+
+QStringList numberedLines(int count) {
+    QStringList lines;
+    for (int i = 1; i <= count; ++i) {
+        lines.append(QStringLiteral("ligne %1").arg(i));
+    }
+    return lines;
+}
+
+// Scripted dialogs that note the pointer while the work runs and while a box
+// shows.
+class PointerWatchingDialogs : public zyg::ScriptedDialogs {
+public:
+    std::vector<bool> busyAtProgress;
+    std::vector<bool> busyAtBox;
+
+    zyg::BoxAnswer showBox(zyg::BoxKind kind, const QString& text) override {
+        busyAtBox.push_back(isBusy());
+        return ScriptedDialogs::showBox(kind, text);
+    }
+
+    std::unique_ptr<zyg::ProgressReport> startProgress(const QString& text, int total) override {
+        class Watching : public zyg::ProgressReport {
+        public:
+            Watching(std::unique_ptr<zyg::ProgressReport> inner, std::vector<bool>& seen)
+                : inner_(std::move(inner)), seen_(seen) {}
+            bool reached(int done) override {
+                seen_.push_back(isBusy());
+                return inner_->reached(done);
+            }
+
+        private:
+            std::unique_ptr<zyg::ProgressReport> inner_;
+            std::vector<bool>& seen_;
+        };
+        return std::make_unique<Watching>(ScriptedDialogs::startProgress(text, total),
+                                          busyAtProgress);
+    }
+
+    static bool isBusy() {
+        const QCursor* pointer = QApplication::overrideCursor();
+        return pointer != nullptr && pointer->shape() == Qt::WaitCursor;
+    }
+};
+
+class SheetPdf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        ASSERT_TRUE(picture.save(path("image.bmp"), "BMP"));
+        form = std::make_unique<TForm1>(dialogs);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void TearDown() override {
+        form.reset();
+        QDir::setCurrent(previous);
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    void type(const char* keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+
+    // Exports under the name typed in the file dialog; no box may show.
+    void exportAs(const QString& name) {
+        const std::size_t seen = dialogs.boxes().size();
+        dialogs.queueFile(name);
+        form->activateMenuItem(form->exportItem);
+        for (std::size_t i = seen; i < dialogs.boxes().size(); ++i) {
+            ADD_FAILURE() << "box: " << qPrintable(dialogs.boxes()[i].text);
+        }
+    }
+
+    // Checks the title and the footer of every page and gives the lines
+    // between them, all pages in order.
+    static QStringList bodyOf(const Pages& pages) {
+        const QStringList titles = {titleOn(QDate::currentDate()),
+                                    titleOn(QDate::currentDate().addDays(-1))};
+        QStringList body;
+        for (qsizetype n = 0; n < pages.size(); ++n) {
+            const QStringList& page = pages[n];
+            if (page.size() < 2) {
+                ADD_FAILURE() << "page " << n + 1 << " holds " << page.size() << " lines";
+                continue;
+            }
+            EXPECT_TRUE(titles.contains(page.first())) << qPrintable(page.first());
+            EXPECT_EQ(page.last(), QStringLiteral("page %1 / %2").arg(n + 1).arg(pages.size()));
+            body += page.mid(1, page.size() - 2);
+        }
+        return body;
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+    PointerWatchingDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+};
+
+// The sheet example on one page; page 1 is rendered as a picture for the
+// README, black on white.
+TEST_F(SheetPdf, TheSheetExampleOnOnePage) {
+    type("12+3=*2=");
+    exportAs(QStringLiteral("exemple"));
+    const QString pdf = path(QStringLiteral("exemple.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << "\".pdf\" is added to a name without extension";
+    EXPECT_EQ(pageCountOf(pdf), 1);
+    const Pages pages = pagesOf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(bodyOf(pages), QStringList({"-FEUILLE DE CALCUL-", "12", "+ 3", QString(36, u'-'),
+                                          "EGAL = 15", "* 2", QString(36, u'-'), "EGAL = 30"}));
+
+    const QString shots = QStringLiteral(ZYG_SCREENSHOTS_DIR);
+    ASSERT_TRUE(QDir().mkpath(shots));
+    const QString picture = shots + QStringLiteral("/sheet-pdf-page1");
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+             QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+             QStringLiteral("-l"), QStringLiteral("1"), pdf, picture});
+    const QImage page(picture + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    int dark = 0;
+    int coloured = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            coloured += pixel.hsvSaturation() > 16 ? 1 : 0;
+            dark += pixel.lightness() < 64 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(coloured, 0) << "black on white only";
+    EXPECT_GT(dark, 500) << "the lines are drawn";
+    EXPECT_LT(dark, page.width() * page.height() / 50) << "on a white page";
+}
+
+// A long sheet: every line in order, the footers counting the pages that the
+// PDF has and that the progress dialog counted.
+TEST_F(SheetPdf, AHundredThousandLines) {
+    const QStringList lines = sessionLines(100'000);
+    form->sheet->setLines(lines);
+    exportAs(path(QStringLiteral("long.pdf")));
+    const QString pdf = path(QStringLiteral("long.pdf"));
+    const Pages pages = pagesOf(pdf);
+    EXPECT_EQ(pageCountOf(pdf), pages.size());
+    ASSERT_EQ(dialogs.progresses().size(), 1u);
+    EXPECT_EQ(dialogs.progresses().back().total, pages.size());
+    EXPECT_EQ(dialogs.progresses().back().reached, pages.size());
+    EXPECT_GT(pages.size(), 1000);
+    const QStringList body = bodyOf(pages);
+    const QStringList expected = readable(lines);
+    ASSERT_EQ(body.size(), expected.size());
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        ASSERT_EQ(body[i], expected[i]) << "line " << i + 1 << " of what the PDF reads";
+    }
+}
+
+// A page full to its last row holds the lines; one more line goes alone
+// on a second page.
+TEST_F(SheetPdf, ANewPageForTheLineAfterAFullPage) {
+    form->sheet->setLines(numberedLines(300));
+    exportAs(path(QStringLiteral("pages.pdf")));
+    const Pages first = pagesOf(path(QStringLiteral("pages.pdf")));
+    ASSERT_GT(first.size(), 1);
+    const auto perPage = static_cast<int>(first.front().size() - 2); // less title and footer
+    ASSERT_GT(perPage, 40);
+
+    form->sheet->setLines(numberedLines(perPage));
+    exportAs(path(QStringLiteral("full.pdf")));
+    EXPECT_EQ(bodyOf(pagesOf(path(QStringLiteral("full.pdf")))), numberedLines(perPage));
+
+    form->sheet->setLines(numberedLines(perPage + 1));
+    exportAs(path(QStringLiteral("over.pdf")));
+    const Pages over = pagesOf(path(QStringLiteral("over.pdf")));
+    ASSERT_EQ(over.size(), 2);
+    EXPECT_EQ(bodyOf(over), numberedLines(perPage + 1));
+    EXPECT_EQ(over[1].size(), 3) << "title, the last line, footer";
+}
+
+// Lines wider than the page go on over as many rows as they need, whole:
+// broken between words, or anywhere in a line too long for that.
+TEST_F(SheetPdf, LinesTooWideForThePageAreNotCut) {
+    QString words;
+    for (int i = 0; i < 60; ++i) {
+        words += QStringLiteral("mot%1 ").arg(i);
+    }
+    QString digits;
+    for (int i = 0; i < 500; ++i) {
+        digits += QStringLiteral("0123456789");
+    }
+    struct Case {
+        QString line;
+        QString joinedBy;
+    };
+    for (const Case& wide : {Case{words.trimmed(), QStringLiteral(" ")}, Case{digits, QString()}}) {
+        form->sheet->setLines({QStringLiteral("avant"), wide.line, QStringLiteral("après")});
+        exportAs(path(QStringLiteral("large.pdf")));
+        const QStringList body = bodyOf(pagesOf(path(QStringLiteral("large.pdf"))));
+        ASSERT_GT(body.size(), 3) << "the line goes on over rows";
+        EXPECT_EQ(body.front(), QStringLiteral("avant"));
+        EXPECT_EQ(body.back(), QStringLiteral("après"));
+        EXPECT_EQ(body.mid(1, body.size() - 2).join(wide.joinedBy), wide.line);
+    }
+}
+
+// Cancelled before the first page or after one: no file is left, and a
+// file exported earlier under that name keeps its bytes.
+TEST_F(SheetPdf, ACancelledExportLeavesNoFile) {
+    form->sheet->setLines(numberedLines(50));
+    exportAs(QStringLiteral("releve"));
+    const std::optional<QByteArray> earlier = bytesOf(path(QStringLiteral("releve.pdf")));
+    ASSERT_TRUE(earlier);
+    form->sheet->setLines(numberedLines(300));
+    const QStringList files = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    for (const int cancelAt : {0, 1}) {
+        for (const QString& name : {QStringLiteral("releve"), QStringLiteral("nouveau")}) {
+            dialogs.queueProgressCancel(cancelAt);
+            exportAs(name);
+            EXPECT_TRUE(dialogs.progresses().back().cancelled);
+            EXPECT_EQ(dialogs.progresses().back().reached, cancelAt);
+            EXPECT_EQ(bytesOf(path(QStringLiteral("releve.pdf"))), earlier);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), files);
+        }
+    }
+}
+
+// Printing to a file through the print dialog gives the export's pages; a
+// cancelled print dialog writes nothing.
+TEST_F(SheetPdf, PrintingToAFile) {
+    type("12+3=*2=");
+    exportAs(QStringLiteral("exporte.pdf"));
+    dialogs.queuePrintFile(QStringLiteral("imprime.pdf"));
+    form->activateMenuItem(form->printItem);
+    EXPECT_EQ(pagesOf(path(QStringLiteral("imprime.pdf"))),
+              pagesOf(path(QStringLiteral("exporte.pdf"))));
+
+    const QStringList files = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    dialogs.queuePrintFile(QStringLiteral("-"));
+    form->activateMenuItem(form->printItem);
+    EXPECT_EQ(dialogs.printDialogsShown(), 2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), files);
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// The busy pointer shows while a sheet is loaded and exported, and is gone
+// when a box tells of a failure and once the work is done.
+TEST_F(SheetPdf, TheBusyPointerWhileTheWorkRuns) {
+    type("1=");
+    form->sheet->setLines(numberedLines(300));
+    exportAs(QStringLiteral("releve"));
+    EXPECT_GT(dialogs.busyAtProgress.size(), 1u);
+    EXPECT_EQ(dialogs.busyAtProgress, std::vector<bool>(dialogs.busyAtProgress.size(), true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    dialogs.queueFile(QStringLiteral("feuille.zyg"));
+    form->activateMenuItem(form->saveItem);
+    ASSERT_TRUE(QFileInfo::exists(path(QStringLiteral("feuille.zyg"))));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    std::vector<bool> busyWhileLoading;
+    QObject::connect(form->sheet->document(), &QTextDocument::contentsChange, form.get(),
+                     [&] { busyWhileLoading.push_back(PointerWatchingDialogs::isBusy()); });
+    dialogs.queueFile(QStringLiteral("feuille.zyg"));
+    form->activateMenuItem(form->loadItem);
+    EXPECT_FALSE(busyWhileLoading.empty());
+    EXPECT_EQ(busyWhileLoading, std::vector<bool>(busyWhileLoading.size(), true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    dialogs.queueFile(QStringLiteral("absent.zyg"));
+    form->activateMenuItem(form->loadItem);
+    dialogs.queueFile(QStringLiteral("nulle-part/releve"));
+    form->activateMenuItem(form->exportItem);
+    EXPECT_EQ(dialogs.busyAtBox, std::vector<bool>({false, false}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
@@ -166,6 +167,24 @@ TEST_F(AccessibleWindow, ViscosityWindowFieldsAreNamedAfterWhatTheyHold) {
     EXPECT_EQ(fields, (std::vector<QString>{QStringLiteral("viscosité à 100 °C"),
                                             QStringLiteral("viscosité à 40 °C"),
                                             QStringLiteral("résultats")}));
+}
+
+// A screen reader reads a menu item by its caption and its shortcut.
+TEST_F(AccessibleWindow, PrintAndExportItemsAreReadWithTheirShortcuts) {
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Form1->fileMenu);
+    ASSERT_NE(menu, nullptr);
+    std::map<QString, std::pair<int, QString>> items; // name: place in the menu, shortcut
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        items[item->text(QAccessible::Name)] = {i, item->text(QAccessible::Accelerator)};
+    }
+    const int save = items[QStringLiteral("Sauvegarder feuille de calcul")].first;
+    const auto print = items[QStringLiteral("Imprimer la feuille...")];
+    const auto pdf = items[QStringLiteral("Exporter la feuille en PDF...")];
+    EXPECT_EQ(print.second, QStringLiteral("Ctrl+Shift+P"));
+    EXPECT_EQ(pdf.second, QStringLiteral("Ctrl+E"));
+    EXPECT_GT(print.first, save);
+    EXPECT_GT(pdf.first, print.first);
 }
 
 } // namespace

@@ -1,10 +1,16 @@
 // The full-stop rule of the general error box and the scripted dialogs that
 // tests and zyg-replay answer boxes with.
 #include "dialogs.h"
+#include "qt_dialogs.h"
 #include "scripted_dialogs.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -90,6 +96,51 @@ TEST(ScriptedDialogs, FontDialogAnswersFromItsQueue) {
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_FALSE(dialogs.chooseFont(QFont()).has_value());
+}
+
+// The real progress dialog stays away from short work, shows once the work
+// has lasted, in French, and its button stops the work.
+TEST(QtDialogs, TheProgressDialogShowsOnceTheWorkLastsAndItsButtonCancels) {
+    zyg::QtDialogs dialogs;
+    std::unique_ptr<zyg::ProgressReport> report =
+        dialogs.startProgress(QStringLiteral("Exportation de la feuille en PDF..."), 100);
+    QProgressDialog* dialog = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("ProgressDialog1")) {
+            dialog = qobject_cast<QProgressDialog*>(window);
+        }
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(report->reached(1));
+    EXPECT_FALSE(dialog->isVisible());
+
+    QTest::qWait(700);
+    EXPECT_TRUE(report->reached(50));
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ZYG CALCULETTE"));
+    EXPECT_EQ(dialog->labelText(), QStringLiteral("Exportation de la feuille en PDF..."));
+    auto* cancel = dialog->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Annuler"));
+
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(report->reached(51));
+}
+
+TEST(ScriptedDialogs, ProgressIsCancelledWhereQueued) {
+    zyg::ScriptedDialogs dialogs;
+    dialogs.queueProgressCancel(2);
+    auto first = dialogs.startProgress(QStringLiteral("a"), 5);
+    EXPECT_TRUE(first->reached(0));
+    EXPECT_TRUE(first->reached(1));
+    EXPECT_FALSE(first->reached(2));
+    auto second = dialogs.startProgress(QStringLiteral("b"), 3);
+    EXPECT_TRUE(second->reached(3));
+    ASSERT_EQ(dialogs.progresses().size(), 2u);
+    EXPECT_TRUE(dialogs.progresses()[0].cancelled);
+    EXPECT_EQ(dialogs.progresses()[0].reached, 2);
+    EXPECT_FALSE(dialogs.progresses()[1].cancelled);
+    EXPECT_EQ(dialogs.progresses()[1].total, 3);
 }
 
 } // namespace

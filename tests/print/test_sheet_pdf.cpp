@@ -5,6 +5,7 @@
 // was; the busy pointer shows while sheets are loaded and exported.
 #include "form1.h"
 #include "scripted_dialogs.h"
+#include "sheet_print.h"
 #include "sheet_view.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -392,6 +394,43 @@ TEST_F(SheetPdf, TheBusyPointerWhileTheWorkRuns) {
     form->activateMenuItem(form->exportItem);
     EXPECT_EQ(dialogs.busyAtBox, std::vector<bool>({false, false}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A printer takes the pages as a PDF writer does: the print engine that
+// prints to a file is the one the system's printers are sent through. A
+// cancelled print run stops where it was told.
+TEST_F(SheetPdf, APrinterTakesTheSamePages) {
+    const QStringList lines = numberedLines(120);
+    form->sheet->setLines(lines);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(QStringLiteral("imprimante.pdf")));
+    printer.setPageLayout(zyg::defaultSheetPageLayout());
+    const zyg::SheetPrintLook look{
+        QFont(QStringLiteral("DejaVu Sans"), 10),
+        QLocale(QLocale::French, QLocale::France)
+            .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"))};
+    std::vector<std::pair<int, int>> steps;
+    const auto progress = [&](int done, int count) {
+        steps.emplace_back(done, count);
+        return true;
+    };
+    ASSERT_EQ(zyg::printSheet(*form->sheet->document(), printer, look, progress),
+              zyg::PrintOutcome::Printed);
+    const Pages pages = pagesOf(path(QStringLiteral("imprimante.pdf")));
+    EXPECT_EQ(bodyOf(pages), lines);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front(), std::make_pair(0, static_cast<int>(pages.size())));
+    EXPECT_EQ(steps.back(),
+              std::make_pair(static_cast<int>(pages.size()), static_cast<int>(pages.size())));
+    EXPECT_EQ(static_cast<qsizetype>(steps.size()), pages.size() + 1);
+
+    QPrinter stopped(QPrinter::HighResolution);
+    stopped.setOutputFormat(QPrinter::PdfFormat);
+    stopped.setOutputFileName(path(QStringLiteral("arrete.pdf")));
+    EXPECT_EQ(zyg::printSheet(*form->sheet->document(), stopped, look,
+                              [](int done, int) { return done < 1; }),
+              zyg::PrintOutcome::Cancelled);
 }
 
 } // namespace

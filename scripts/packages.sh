@@ -7,7 +7,7 @@ ZYG_PACKAGES=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
-    dpkg-dev
+    dpkg-dev appstream desktop-file-utils lintian
     clang libclang-rt-14-dev
     fonts-urw-base35 fonts-dejavu-core
 )

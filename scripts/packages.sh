@@ -31,9 +31,13 @@ zyg_install_packages() {
     fi
 }
 
+# zyg_build DIR [TARGET...]: configures a Release build in DIR and builds the
+# targets named, or everything.
 zyg_build() {
     local build_dir=$1
     shift
-    cmake -S "$ZYG_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$build_dir" -j "$(nproc)"
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake -S "$ZYG_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"
 }

@@ -244,9 +244,9 @@ TEST_F(FileFaults, SaveIntoAMissingFolderWritesNothing) {
     expectWorkingOn();
 }
 
-// A name taken by a folder: for the sheet file the save cannot create it, for
-// the state file the system refuses access; the other file of the pair that
-// was there keeps its bytes.
+// A name taken by a folder, for the sheet file or for the state file: the
+// save says so and writes nothing; the other file of the pair that was there
+// keeps its bytes.
 TEST_F(FileFaults, SaveOntoNamesTakenByFolders) {
     const PairBytes earlier = saveEarlierPair(path("calc.zyg"));
     ASSERT_TRUE(QFile::remove(path("calc.zyg1.zy")));
@@ -257,7 +257,8 @@ TEST_F(FileFaults, SaveOntoNamesTakenByFolders) {
 
     std::size_t seen = dialogs.boxes().size();
     save(path("calc.zyg"));
-    EXPECT_EQ(boxesAfter(seen), QStringList({QStringLiteral("general: Accès au fichier refusé.")}));
+    EXPECT_EQ(boxesAfter(seen), QStringList({cannotCreate(path("calc.zyg1.zy")) +
+                                             QStringLiteral("Ce nom désigne un dossier.")}));
     EXPECT_EQ(bytesOf(path("calc.zyg")), earlier.sheet);
     EXPECT_TRUE(QFileInfo(path("calc.zyg1.zy")).isDir());
 

@@ -254,7 +254,9 @@ TEST_F(SheetPairTest, FailedSaveLeavesTheEarlierPair) {
 
     QString text;
     EXPECT_EQ(saveFailure("b.zyg", &text), Kind::General);
-    EXPECT_EQ(text, QStringLiteral("Accès au fichier refusé"));
+    EXPECT_EQ(text, QStringLiteral("Impossible de créer le fichier \"") +
+                        QDir::toNativeSeparators(path("b.zyg1.zy")) +
+                        QStringLiteral("\". Ce nom désigne un dossier"));
     EXPECT_EQ(read("b.zyg"), QByteArray("ancien b\r\n"));
 
     EXPECT_EQ(saveFailure("nowhere/a.zyg", &text), Kind::General);

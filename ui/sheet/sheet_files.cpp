@@ -78,7 +78,7 @@ SheetFileError lineTooLong(const QString& path) {
 
 SheetFileError outOfMemory(const QString& path) {
     return {Kind::General,
-            QStringLiteral("Mémoire insuffisante pour charger le fichier \"%1\"").arg(shown(path))};
+            QStringLiteral("Fichier \"%1\" non chargé : mémoire insuffisante").arg(shown(path))};
 }
 
 // Only a regular file is opened (symbolic links followed): opening a FIFO
@@ -345,9 +345,9 @@ void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet,
     const SaveTarget sheetTarget = checkedTarget(pair.sheetPath, Role::Sheet);
     const SaveTarget stateTarget = checkedTarget(pair.statePath, Role::State);
     if (sameFile(sheetTarget, stateTarget)) {
-        throw cannotCreate(
-            pair.statePath,
-            QStringLiteral("Ce nom désigne le même fichier que \"%1\"").arg(shown(pair.sheetPath)));
+        throw cannotCreate(pair.statePath,
+                           QStringLiteral("Ce nom et \"%1\" désignent le même fichier")
+                               .arg(shown(pair.sheetPath)));
     }
     QSaveFile sheetFile(QFileInfo(sheetTarget.path).filePath());
     openForWriting(sheetFile, Role::Sheet, pair.sheetPath);

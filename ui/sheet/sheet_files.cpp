@@ -11,7 +11,6 @@
 #include <QIODevice>
 #include <QLocale>
 #include <QSaveFile>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
 #include <memory>

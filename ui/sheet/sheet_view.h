@@ -27,8 +27,9 @@ public:
     // Replaces the whole sheet by these lines; a list of one empty line is
     // a sheet of one line.
     void setLines(const QStringList& lines);
-    // Replaces the whole sheet by a text whose lines end at CR LF, CR or LF;
-    // every line counts, the last one even when it is empty.
+    // Replaces the whole sheet by a text whose lines end at CR LF, CR or LF.
+    // A line end after the last line opens no other line; a text that is one
+    // line end is one empty line.
     void setWholeText(QString text);
 
     static const QString heading;

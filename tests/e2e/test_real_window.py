@@ -372,7 +372,7 @@ def main():
     parser.add_argument("--python-a11y", required=True)
     parser.add_argument("--shots", required=True)
     OPTIONS, rest = parser.parse_known_args()
-    missing = [tool for tool in ("Xvfb", "xdotool", "xwininfo", "dbus-daemon")
+    missing = [tool for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "dbus-daemon")
                if shutil.which(tool) is None]
     try:
         import gi

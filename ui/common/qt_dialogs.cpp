@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QWidget>
 
 namespace zyg {
@@ -63,6 +64,18 @@ private:
     QString confirmed_;
 };
 
+// The toolkit's file dialog keeps its history, folders and view in the user's
+// settings ("QtProject") when it closes, but the program keeps nothing between
+// runs and writes no file but those the user names. User settings are sent to
+// the read-only resources instead, where nothing can be written and nothing
+// is found. (On Windows the native format is the registry, which this does
+// not reach.)
+void keepNoFileDialogSettings() {
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral(":/no-settings"));
+    }
+}
+
 } // namespace
 
 BoxAnswer QtDialogs::showBox(BoxKind kind, const QString& text) {
@@ -86,6 +99,7 @@ void QtDialogs::runFileDialog(FileDialogSettings& settings,
         settings.fileName = path;
         onConfirm(path);
     };
+    keepNoFileDialogSettings();
     ConfirmingFileDialog dialog(QApplication::activeWindow(), confirm);
     dialog.setObjectName(settings.name);
     dialog.setWindowTitle(settings.title);

@@ -256,6 +256,15 @@ TEST_F(SheetPairTest, StateFileLongerThanARecordLoadsItsFirstRecord) {
     EXPECT_EQ(loaded.text, QStringLiteral("x"));
 }
 
+// A file whose size the system gives as 0 until it is read loads whole.
+TEST_F(SheetPairTest, SheetFileOfUnknownSizeLoadsWhole) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/status"), path("status.zyg")));
+    write("status.zyg1.zy", recordBytes(state(1)));
+    const zyg::LoadedSheet loaded = zyg::readSheetPair(zyg::pairToLoad(path("status.zyg")));
+    EXPECT_TRUE(loaded.text.startsWith(QStringLiteral("Name:"))) << loaded.text.toStdString();
+    EXPECT_TRUE(loaded.text.contains(QStringLiteral("\nVmRSS:"))) << loaded.text.toStdString();
+}
+
 TEST_F(SheetPairTest, LoadFailures) {
     write("only-sheet.zyg", "x\r\n");
     write("only-state.zyg1.zy", recordBytes(state(1)));

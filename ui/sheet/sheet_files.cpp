@@ -90,21 +90,34 @@ bool openRegularFile(QFile& file) {
 
 // The whole file, or its first limit + 1 bytes when it holds more: a size
 // that the system gives may be wrong for files it makes up as they are read.
+// The array grows as Qt grows arrays (resize rounds up): a block of a large
+// file's exact size would, once freed, have the allocator keep what the text
+// area frees while it takes the text (45 MiB more after a load of 1 000 000
+// lines, until the allocator trims its heap).
 std::optional<QByteArray> readAtMost(QFile& file, qint64 limit) {
-    QByteArray bytes(std::min(file.size(), limit) + 1, Qt::Uninitialized);
+    QByteArray bytes;
+    bytes.resize(std::min(file.size(), limit));
     qint64 got = 0;
     for (;;) {
-        const qint64 read = file.read(bytes.data() + got, bytes.size() - got);
+        char more = 0;
+        const bool full = got == bytes.size();
+        if (full && got > limit) {
+            break;
+        }
+        // Once full, whether the file ends where its size said.
+        const qint64 read =
+            full ? file.read(&more, 1) : file.read(bytes.data() + got, bytes.size() - got);
         if (read < 0) {
             return std::nullopt;
         }
-        got += read;
-        if (read == 0 || got > limit) {
+        if (read == 0) {
             break;
         }
-        if (got == bytes.size()) {
-            bytes.resize(std::min(2 * got, limit + 1));
+        if (full) {
+            bytes.resize(std::min(2 * got + 1, limit + 1));
+            bytes[got] = more;
         }
+        got += read;
     }
     bytes.truncate(got);
     return bytes;

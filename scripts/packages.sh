@@ -7,7 +7,7 @@ ZYG_PACKAGES=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
-    dpkg-dev poppler-utils
+    dpkg-dev appstream desktop-file-utils lintian poppler-utils
     clang libclang-rt-14-dev
     fonts-urw-base35 fonts-dejavu-core
 )
@@ -31,9 +31,13 @@ zyg_install_packages() {
     fi
 }
 
+# zyg_build DIR [TARGET...]: configures a Release build in DIR and builds the
+# targets named, or everything.
 zyg_build() {
     local build_dir=$1
     shift
-    cmake -S "$ZYG_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$build_dir" -j "$(nproc)"
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake -S "$ZYG_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"
 }

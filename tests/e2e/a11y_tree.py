@@ -1,6 +1,7 @@
 """Prints, as JSON, the accessible tree of one running program as a screen
 reader sees it over the accessibility bus: role, name, description, text,
-screen extents and states of every element.
+screen extents, states and key bindings (shortcuts, accelerator letters) of
+every element.
 
 Usage: a11y_tree.py PROGRAM_NAME
 Exits 3 when no program of that name is on the bus (yet).
@@ -26,6 +27,10 @@ def describe(node):
     }
     if "Text" in interfaces:
         entry["text"] = Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+    if "Action" in interfaces:
+        bindings = (Atspi.Action.get_key_binding(node, i)
+                    for i in range(Atspi.Action.get_n_actions(node)))
+        entry["keys"] = [binding for binding in bindings if binding]
     if "Component" in interfaces:
         box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
         entry["extents"] = [box.x, box.y, box.width, box.height]

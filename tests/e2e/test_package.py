@@ -1,6 +1,8 @@
 """The Debian package: built with CPack from the build folder, its contents and
 dependencies checked, then unpacked into a throwaway root and started from
-there the way the menu entry starts it, under Xvfb.
+there the way the menu entry starts it, under Xvfb. Lintian, appstreamcli and
+desktop-file-validate check it against Debian's and freedesktop's rules, and
+the manual page is held against the shortcuts the running program offers.
 
 Usage: test_package.py --build-dir DIR --python-a11y PATH [unittest arguments]
 Exits 77 (skipped) when dpkg-deb is not installed.
@@ -8,6 +10,7 @@ Exits 77 (skipped) when dpkg-deb is not installed.
 import argparse
 import configparser
 import glob
+import gzip
 import os
 import shutil
 import signal
@@ -17,11 +20,12 @@ import tempfile
 import time
 import unittest
 
-from desktop import Desktop, Program, find, wait_until
+from desktop import Desktop, Program, find, walk, wait_until
 
 OPTIONS = None
 TEST_SECONDS = 540
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
+MANUAL_PAGE = "usr/share/man/man1/zyg-calculette.1.gz"
 
 
 def _time_up(signum, frame):
@@ -91,12 +95,82 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(entry["Icon"], "zyg-calculette")
         self.assertEqual(entry["Terminal"], "false")
 
-    def test_unpacked_program_starts_from_its_menu_entry_and_finds_its_files(self):
+    def checker(self, *command):
+        return subprocess.run(command, capture_output=True, text=True, timeout=300)
+
+    def test_lintian_finds_no_error_and_no_warning(self):
+        # The informational tags that stay, and why, are in docs/packaging.md.
+        checked = self.checker("lintian", "--fail-on", "error,warning",
+                               "--tag-display-limit", "0", self.deb)
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+    def test_metainfo_is_valid_with_the_menu_entry_it_launches(self):
+        # The tree check also looks for the menu entry the metainfo launches.
+        checked = self.checker("appstreamcli", "validate-tree", "--no-net", self.root)
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+        self.assertEqual(len(glob.glob(os.path.join(
+            self.root, "usr/share/metainfo/*.metainfo.xml"))), 1)
+
+    def test_menu_entry_is_valid(self):
+        checked = self.checker("desktop-file-validate", os.path.join(
+            self.root, "usr/share/applications/zyg-calculette.desktop"))
+        self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
+
+    def manual_page(self):
+        with gzip.open(os.path.join(self.root, MANUAL_PAGE), "rt", encoding="utf-8") as page:
+            return page.read()
+
+    def manual_entries(self, subsection):
+        """The tagged paragraphs of one subsection of the manual page, as
+        {tag: first line of text}; roff escapes are left as they are."""
+        lines = self.manual_page().split("\n")
+        start = lines.index(f'.SS "{subsection}"')
+        entries = {}
+        for i in range(start + 1, len(lines) - 2):
+            if lines[i].startswith((".SS", ".SH")):
+                break
+            if lines[i].startswith(".TP") and lines[i + 1].startswith(".B "):
+                entries[lines[i + 1][3:]] = lines[i + 2]
+        return entries
+
+    def test_manual_page_names_the_folder_the_files_are_installed_in(self):
+        page = self.manual_page()
+        self.assertIn("/usr/share/zyg-calculette", page)
+        self.assertNotIn("@", page)
+
+    def start_from_menu_entry(self, desktop):
         entry = self.menu_entry()
         program = os.path.join(self.root, entry["Exec"].lstrip("/"))
         folder = os.path.join(self.root, entry["Path"].lstrip("/"))
+        return Program(desktop, [program], cwd=folder)
+
+    def test_manual_page_lists_every_shortcut_and_key_letter_of_the_program(self):
         with Desktop() as desktop:
-            started = Program(desktop, [program], cwd=folder)
+            self.start_from_menu_entry(desktop)
+            desktop.wait_for_window("ZYG CALCULETTE")
+            tree = wait_until(
+                lambda: desktop.accessible_tree("ZYG CALCULETTE", OPTIONS.python_a11y),
+                20, "the accessible tree")
+        bound = [node for node in walk(tree) if node.get("keys")]
+        shortcuts = {node["keys"][0]: node["name"]
+                     for node in bound if node["role"] == "menu item"}
+        letters = {node["keys"][0].removeprefix("Alt+").lower(): node["name"]
+                   for node in bound if node["role"] == "push button"}
+        self.assertIn("Ctrl+Q", shortcuts)
+        self.assertIn("p", letters)
+
+        menus = self.manual_entries("Menus")
+        self.assertEqual(sorted(menus), sorted(shortcuts))
+        for key, item in shortcuts.items():
+            self.assertTrue(menus[key].startswith(item), f"{key}: {menus[key]} is not {item}")
+        keys = self.manual_entries("Touches de la fenêtre")
+        self.assertEqual(sorted(keys), sorted(letters))
+        for letter, name in letters.items():
+            self.assertIn(name.lower(), keys[letter].lower(), f"the key {letter}")
+
+    def test_unpacked_program_starts_from_its_menu_entry_and_finds_its_files(self):
+        with Desktop() as desktop:
+            started = self.start_from_menu_entry(desktop)
             window = desktop.wait_for_window("ZYG CALCULETTE")
             time.sleep(1)
             # The picture was found: no error box, only the main window.

@@ -9,6 +9,7 @@ Usage: test_real_window.py --program PATH --run-dir DIR --grabber PATH
 import argparse
 import json
 import os
+import re
 import shutil
 import signal
 import struct
@@ -310,6 +311,57 @@ class RealWindow(unittest.TestCase):
                    "the About window to close")
         self.quit_and_check()
 
+    def icon_sizes(self, window):
+        """The sizes of the icons that a window gives the window manager."""
+        out = self.desktop.run("xprop", "-id", str(window), "_NET_WM_ICON")
+        return sorted({int(width) for width, height in
+                       re.findall(r"Icon \((\d+) x (\d+)\)", out) if width == height})
+
+    def test_every_window_has_the_application_icon(self):
+        self.start()
+        window = self.main_window()
+        sizes = self.icon_sizes(window)
+        self.assertEqual(sizes, [16, 32, 48, 64])
+        for keys, title in (("ctrl+i", "VI CALCULATEUR"),
+                            ("ctrl+d", "A propos de ZYG calculette...")):
+            with self.subTest(window=title):
+                self.desktop.focus(window)
+                self.desktop.keys(keys)
+                shown = self.desktop.wait_for_window(title)
+                self.assertEqual(self.icon_sizes(shown), sizes)
+                self.desktop.focus(shown)
+                self.desktop.keys("Escape")
+                wait_until(lambda: not self.desktop.visible_windows("^" + re.escape(title)),
+                           10, f"{title} to close")
+        self.quit_and_check()
+
+    def test_file_dialogs_write_nothing_into_the_home_folder(self):
+        home = self.desktop.env["HOME"]
+        before = self.files_under(home)
+        self.start()
+        window = self.main_window()
+        self.desktop.keys("1", "plus", "2", "equal")
+        self.wait_display("3")
+        for keys, title in (("ctrl+F2", "SAUVEGARDER FEUILLE DE CALCUL..."),
+                            ("ctrl+F1", "CHARGER FEUILLES DE CALCUL...")):
+            self.desktop.focus(window)
+            self.desktop.keys(keys)
+            dialog = self.desktop.wait_for_window(title)
+            self.desktop.focus(dialog)
+            self.desktop.keys("ctrl+a")
+            self.desktop.type_text("essai.zyg")
+            self.desktop.keys("Return")
+            wait_until(lambda: not self.desktop.visible_windows("^" + re.escape(title)), 10,
+                       f"{title} to close")
+        self.assertTrue(os.path.exists(os.path.join(self.work, "essai.zyg1.zy")))
+        self.quit_and_check()
+        self.assertEqual(self.files_under(home), before)
+
+    @staticmethod
+    def files_under(folder):
+        return sorted(os.path.relpath(os.path.join(path, name), folder)
+                      for path, folders, files in os.walk(folder) for name in folders + files)
+
 
 def main():
     global OPTIONS
@@ -320,7 +372,7 @@ def main():
     parser.add_argument("--python-a11y", required=True)
     parser.add_argument("--shots", required=True)
     OPTIONS, rest = parser.parse_known_args()
-    missing = [tool for tool in ("Xvfb", "xdotool", "xwininfo", "dbus-daemon")
+    missing = [tool for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "dbus-daemon")
                if shutil.which(tool) is None]
     try:
         import gi

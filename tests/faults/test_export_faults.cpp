@@ -6,6 +6,7 @@
 // As root (CI) permission bits stop nothing: the read-only folder and the
 // full disk are tmpfs folders that the test mounts itself, and without the
 // right to mount those cases are skipped.
+#include "file_faults.h"
 #include "form1.h"
 #include "scripted_dialogs.h"
 #include "sheet_view.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -23,53 +23,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 namespace {
-
-std::optional<QByteArray> bytesOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
-bool runMount(const QStringList& arguments) {
-    QProcess mount;
-    mount.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    mount.start(QStringLiteral("mount"), arguments);
-    return mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit &&
-           mount.exitCode() == 0;
-}
-
-// A tmpfs of `size` mounted on a folder for the length of a test.
-class MountedFolder {
-public:
-    MountedFolder(const QString& folder, const char* size) : folder_(folder) {
-        QDir().mkpath(folder_);
-        mounted_ = ::getuid() == 0 &&
-                   runMount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                             QStringLiteral("size=") + QLatin1String(size), QStringLiteral("tmpfs"),
-                             folder_});
-    }
-    ~MountedFolder() {
-        if (mounted_) {
-            QProcess::execute(QStringLiteral("umount"), {folder_});
-        }
-    }
-    MountedFolder(const MountedFolder&) = delete;
-    MountedFolder& operator=(const MountedFolder&) = delete;
-
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() const {
-        return runMount({QStringLiteral("-o"), QStringLiteral("remount,ro"), folder_});
-    }
-
-private:
-    QString folder_;
-    bool mounted_ = false;
-};
 
 // Every file and folder under a folder, with the bytes of the files.
 std::map<QString, QByteArray> contentsOf(const QString& folder) {
@@ -137,11 +92,6 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
-#define REQUIRE_MOUNTED(tmpfs)                                                                     \
-    if (!(tmpfs).mounted()) {                                                                      \
-        GTEST_SKIP() << "needs root and the right to mount a tmpfs (mount -t tmpfs)";              \
-    }
-
 TEST_F(ExportFaults, IntoAMissingFolder) {
     const auto before = contentsOf(folder.path());
     EXPECT_EQ(exportAs(path("nulle-part/releve")),
@@ -158,7 +108,7 @@ TEST_F(ExportFaults, OntoANameTakenByAFolder) {
 }
 
 TEST_F(ExportFaults, IntoAReadOnlyFolderOverAnEarlierExport) {
-    const MountedFolder readOnly(path("protege"), "1m");
+    SmallFileSystem readOnly(path("protege"), QStringLiteral("size=1m"));
     REQUIRE_MOUNTED(readOnly);
     const QString pdf = path("protege/releve.pdf");
     EXPECT_EQ(exportAs(pdf), QStringList());
@@ -174,7 +124,7 @@ TEST_F(ExportFaults, IntoAReadOnlyFolderOverAnEarlierExport) {
 // The disk fills up on the way: the pages written so far go with the file
 // that never takes its name.
 TEST_F(ExportFaults, OntoAFullDiskOverAnEarlierExport) {
-    const MountedFolder small(path("petit"), "256k");
+    const SmallFileSystem small(path("petit"), QStringLiteral("size=256k"));
     REQUIRE_MOUNTED(small);
     const QString pdf = path("petit/releve.pdf");
     EXPECT_EQ(exportAs(pdf), QStringList());

@@ -5,228 +5,17 @@
 // Permission bits do not stop root, who runs the tests in CI: a read-only
 // folder is a tmpfs mounted read-only, a full disk a tmpfs of 64 KiB, both
 // mounted by the test itself. Without the right to mount they are skipped.
-#include "form1.h"
-#include "scripted_dialogs.h"
-#include "sheet_view.h"
+#include "file_faults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QLabel>
-#include <QProcess>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
-#include <optional>
-#include <unistd.h>
-#include <utility>
 
 namespace {
 
-using zyg::BoxKind;
-using FileDialogSettings = decltype(TForm1::openDialog);
-
-// Scripted dialogs that let something happen to the files between the
-// user's choice of a name and the work of the dialog's confirm event.
-class TamperingDialogs : public zyg::ScriptedDialogs {
-public:
-    std::function<void()> beforeConfirm;
-
-    void runFileDialog(FileDialogSettings& settings,
-                       const std::function<void(const QString&)>& onConfirm) override {
-        ScriptedDialogs::runFileDialog(settings, [&](const QString& path) {
-            if (beforeConfirm) {
-                std::exchange(beforeConfirm, {})();
-            }
-            onConfirm(path);
-        });
-    }
-};
-
-std::optional<QByteArray> bytesOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Both files of a pair as they are on disk (nothing for a missing file).
-struct PairBytes {
-    std::optional<QByteArray> sheet;
-    std::optional<QByteArray> state;
-    bool operator==(const PairBytes&) const = default;
-};
-
-PairBytes pairAt(const QString& sheetPath) {
-    return {bytesOf(sheetPath), bytesOf(sheetPath + QStringLiteral("1.zy"))};
-}
-
-bool isRoot() {
-    return ::getuid() == 0;
-}
-
-// A tmpfs of 64 KiB mounted on a folder for the length of a test.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(const QString& folder) : folder_(folder) {
-        QDir().mkpath(folder_);
-        mounted_ =
-            isRoot() && run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                             QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder_});
-    }
-    ~SmallFileSystem() {
-        if (mounted_) {
-            QProcess::execute(QStringLiteral("umount"), {folder_});
-        }
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() {
-        return run({QStringLiteral("-o"), QStringLiteral("remount,ro"), folder_});
-    }
-
-private:
-    static bool run(const QStringList& arguments) {
-        QProcess mount;
-        mount.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        mount.start(QStringLiteral("mount"), arguments);
-        return mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit &&
-               mount.exitCode() == 0;
-    }
-
-    QString folder_;
-    bool mounted_ = false;
-};
-
-#define REQUIRE_MOUNTED(fileSystem)                                                                \
-    if (!(fileSystem).mounted()) {                                                                 \
-        GTEST_SKIP() << "needs root and the right to mount a tmpfs (mount -t tmpfs)";              \
-    }
-
-class FileFaults : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        QImage picture(4, 4, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        ASSERT_TRUE(picture.save(path("image.bmp"), "BMP"));
-        form = std::make_unique<TForm1>(dialogs);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        ASSERT_TRUE(dialogs.boxes().empty());
-    }
-
-    void TearDown() override {
-        form.reset();
-        QDir::setCurrent(previous);
-    }
-
-    QString path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
-
-    // Clicks the keypad's buttons for these keys: digits, + - * / and =.
-    void click(const char* keys) {
-        for (const char* key = keys; *key != '\0'; ++key) {
-            QTest::mouseClick(button(*key), Qt::LeftButton);
-        }
-    }
-
-    QPushButton* button(char key) const {
-        switch (key) {
-        case '0':
-            return form->key0;
-        case '+':
-            return form->plusKey;
-        case '-':
-            return form->minusKey;
-        case '*':
-            return form->timesKey;
-        case '/':
-            return form->divideKey;
-        case '=':
-            return form->equalsKey;
-        default:
-            break;
-        }
-        QPushButton* const digits[] = {form->key1, form->key2, form->key3,
-                                       form->key4, form->key5, form->key6,
-                                       form->key7, form->key8, form->key9};
-        return digits[key - '1'];
-    }
-
-    void save(const QString& name) {
-        dialogs.queueFile(name);
-        form->activateMenuItem(form->saveItem);
-    }
-
-    void load(const QString& name) {
-        dialogs.queueFile(name);
-        form->activateMenuItem(form->loadItem);
-    }
-
-    // A pair saved without fault, for the faults that follow to leave alone.
-    PairBytes saveEarlierPair(const QString& name) {
-        const std::size_t seen = dialogs.boxes().size();
-        click("12+3=");
-        save(name);
-        EXPECT_EQ(boxesAfter(seen), QStringList());
-        const PairBytes earlier = pairAt(name);
-        EXPECT_TRUE(earlier.sheet && earlier.state) << qPrintable(name);
-        return earlier;
-    }
-
-    // The boxes shown since the first `seen`, as "kind: text".
-    QStringList boxesAfter(std::size_t seen) const {
-        QStringList shown;
-        for (std::size_t i = seen; i < dialogs.boxes().size(); ++i) {
-            const auto& box = dialogs.boxes()[i];
-            shown.append(zyg::ScriptedDialogs::kindName(box.kind) + QStringLiteral(": ") +
-                         box.text);
-        }
-        return shown;
-    }
-
-    QString cannotCreate(const QString& name) const {
-        return QStringLiteral("general: Impossible de créer le fichier \"%1\". ")
-            .arg(QDir::toNativeSeparators(name));
-    }
-
-    // The calculator takes a new calculation from a reset and writes it on
-    // the sheet, with no box.
-    void expectWorkingOn() {
-        const std::size_t seen = dialogs.boxes().size();
-        QTest::mouseClick(form->resetKey, Qt::LeftButton);
-        click("7*6=");
-        EXPECT_EQ(form->display->text(), QStringLiteral("42"));
-        const QStringList lines = form->sheet->lines();
-        ASSERT_GE(lines.size(), 4);
-        EXPECT_EQ(lines.mid(lines.size() - 4),
-                  QStringList({QStringLiteral(" 7"), QStringLiteral("* 6"),
-                               QStringLiteral("------------------------------------ "),
-                               QStringLiteral("EGAL   = 42")}));
-        EXPECT_EQ(boxesAfter(seen), QStringList());
-    }
-
-    QTemporaryDir folder;
-    QString previous;
-    TamperingDialogs dialogs;
-    std::unique_ptr<TForm1> form;
-};
+using namespace faults;
 
 TEST_F(FileFaults, SaveIntoAMissingFolderWritesNothing) {
     const PairBytes earlier = saveEarlierPair(path("calc.zyg"));
@@ -244,9 +33,9 @@ TEST_F(FileFaults, SaveIntoAMissingFolderWritesNothing) {
     expectWorkingOn();
 }
 
-// A name taken by a folder: for the sheet file the save cannot create it, for
-// the state file the system refuses access; the other file of the pair that
-// was there keeps its bytes.
+// A name taken by a folder, for the sheet file or for the state file: the
+// save says so and writes nothing; the other file of the pair that was there
+// keeps its bytes.
 TEST_F(FileFaults, SaveOntoNamesTakenByFolders) {
     const PairBytes earlier = saveEarlierPair(path("calc.zyg"));
     ASSERT_TRUE(QFile::remove(path("calc.zyg1.zy")));
@@ -257,7 +46,8 @@ TEST_F(FileFaults, SaveOntoNamesTakenByFolders) {
 
     std::size_t seen = dialogs.boxes().size();
     save(path("calc.zyg"));
-    EXPECT_EQ(boxesAfter(seen), QStringList({QStringLiteral("general: Accès au fichier refusé.")}));
+    EXPECT_EQ(boxesAfter(seen), QStringList({cannotCreate(path("calc.zyg1.zy")) +
+                                             QStringLiteral("Ce nom désigne un dossier.")}));
     EXPECT_EQ(bytesOf(path("calc.zyg")), earlier.sheet);
     EXPECT_TRUE(QFileInfo(path("calc.zyg1.zy")).isDir());
 
@@ -437,7 +227,8 @@ TEST_F(FileFaults, StateFileVanishesOrChangesBetweenChoosingAndLoading) {
 
 // Sheet files written elsewhere: every byte value but the line ends, NUL
 // included, and a line of a megabyte. They load, and saved again they are
-// the same bytes.
+// the same bytes. A sheet of short lines after the long line loads at once:
+// it took over two minutes, the long line laid out again at word boundaries.
 TEST_F(FileFaults, UnusualSheetFilesLoadAndSaveBackUnchanged) {
     QByteArray everyByte;
     for (int byte = 0; byte < 256; ++byte) {
@@ -451,7 +242,7 @@ TEST_F(FileFaults, UnusualSheetFilesLoadAndSaveBackUnchanged) {
     everyByte.append(QByteArray(3, '\0') + "\r\n\x80\x81\x8D\x8F\x90\x9D\xFF\r\n");
     const QByteArray megabyteLine =
         "-FEUILLE DE CALCUL-\r\n" + QByteArray(1 << 20, '7') + "\r\nEGAL   = 7\r\n";
-    const QByteArray sheets[] = {everyByte, megabyteLine};
+    const QByteArray sheets[] = {everyByte, megabyteLine, "-FEUILLE DE CALCUL-\r\n 12\r\n"};
 
     const QByteArray state = *saveEarlierPair(path("model.zyg")).state;
     for (const QByteArray& sheet : sheets) {

@@ -1,8 +1,10 @@
 // The sheet file as a load reads it and a save writes it back, on any bytes:
 // every byte decodes to one character of Windows-1252 and encodes back to
 // itself; the lines end at CR LF, a lone CR or a lone LF, as a reference
-// split of the bytes finds them; and the sheet's text area, given the
-// loaded text, saves exactly those lines, each followed by CR LF.
+// split of the bytes finds them, and their count and longest length (which
+// a load bounds) are theirs; and the sheet's text area, given the loaded
+// text, saves exactly those lines, each followed by CR LF, a sole empty line
+// included.
 #include "fuzz_check.h"
 #include "sheet_files.h"
 #include "sheet_text.h"
@@ -11,6 +13,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -64,9 +67,14 @@ QByteArray withCrLf(const std::vector<QByteArray>& lines) {
     return bytes;
 }
 
-QByteArray savedFrom(const QString& text) {
+// The sheet as the text area holds it: an empty text from a file that holds
+// a line end is one empty line.
+QByteArray savedFrom(const QString& text, bool holdsLines) {
     QTextDocument sheet;
     sheet.setPlainText(text);
+    if (text.isEmpty() && holdsLines) {
+        zyg::markSoleEmptyLine(sheet);
+    }
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     check(zyg::writeSheetLines(sheet, out), "writing to memory failed");
@@ -85,18 +93,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     zyg::toTextAreaLines(text);
     const std::vector<QByteArray> expected = referenceLines(bytes);
-    const QStringList lines = text.split(u'\n');
-    // No line and one empty line are the same empty text.
-    if (expected.size() > 1 || (expected.size() == 1 && !expected.front().isEmpty())) {
+    check(expected.empty() == bytes.isEmpty(), "bytes that hold no line");
+    const zyg::SheetShape shape = zyg::shapeOf(bytes);
+    qsizetype longest = 0;
+    for (const QByteArray& line : expected) {
+        longest = std::max(longest, line.size());
+    }
+    check(static_cast<std::size_t>(shape.lines) == expected.size() && shape.longestLine == longest,
+          "the shape of the lines differs from them");
+    if (expected.empty()) {
+        check(text.isEmpty(), "an empty sheet file gave a text");
+    } else {
+        const QStringList lines = text.split(u'\n');
         check(static_cast<std::size_t>(lines.size()) == expected.size(), "lines split wrongly");
         for (std::size_t i = 0; i < expected.size(); ++i) {
             check(zyg::toWindows1252(lines.at(static_cast<qsizetype>(i))) == expected[i],
                   "a line changed by splitting");
         }
-        check(savedFrom(text) == withCrLf(expected), "the saved sheet differs from its lines");
-    } else {
-        check(text.isEmpty(), "an empty sheet file gave a text");
-        check(savedFrom(text).isEmpty(), "an empty sheet saved bytes");
     }
+    check(savedFrom(text, !bytes.isEmpty()) == withCrLf(expected),
+          "the saved sheet differs from its lines");
     return 0;
 }

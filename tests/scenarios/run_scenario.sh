@@ -8,8 +8,11 @@
 #   #! mkdir DIR           make the folder DIR
 #   #! write FILE EXPR     write the bytes of the Perl expression EXPR into FILE:
 #                          a string such as "A\r\nB\x80" or pack("d< C a25", ...)
+#   #! fifo NAME           make the FIFO (named pipe) NAME
+#   #! symlink TARGET NAME make NAME a symbolic link to TARGET (as written)
 #   #! dump FILE           after the run, add FILE's bytes to the output in hex
-#                          with decimal offsets ("missing" when there is none)
+#                          with decimal offsets ("missing" when there is none);
+#                          a link is shown with its target, then what it leads to
 #   #! file-size-limit KB  zyg-replay cannot write a file beyond KB kibibytes:
 #                          its writes fail there as on a full disk
 # The folder's path is written @DIR@ in the expected output. When zyg-replay
@@ -46,6 +49,11 @@ while IFS= read -r line; do
         perl -e 'my $bytes = eval $ARGV[0]; die $@ if $@; binmode STDOUT; print $bytes' \
             "${rest#* }" >"$run/${rest%% *}"
         ;;
+    '#! fifo '*) mkfifo "$run/${line#'#! fifo '}" ;;
+    '#! symlink '*)
+        read -r _ _ target link <<<"$line"
+        ln -s "$target" "$run/$link"
+        ;;
     '#! dump '*) dumps+=("${line#'#! dump '}") ;;
     '#! file-size-limit '*) size_limit=${line#'#! file-size-limit '} ;;
     '#!'*)
@@ -71,11 +79,16 @@ status=0
         cat "$work/stderr"
     fi
     for dumped in "${dumps[@]}"; do
+        if [ -L "$run/$dumped" ]; then
+            echo "file $dumped: a link to $(readlink "$run/$dumped")"
+        fi
         if [ -f "$run/$dumped" ]; then
-            echo "file $dumped: $(stat -c %s "$run/$dumped") bytes"
+            echo "file $dumped: $(stat -L -c %s "$run/$dumped") bytes"
             od -Ad -tx1 -v "$run/$dumped"
         elif [ -d "$run/$dumped" ]; then
             echo "file $dumped: a folder"
+        elif [ -p "$run/$dumped" ]; then
+            echo "file $dumped: a FIFO"
         else
             echo "file $dumped: missing"
         fi

@@ -1,4 +1,5 @@
 #include "sheet_files.h"
+#include "sheet_text.h"
 #include "windows1252.h"
 
 #include <QBuffer>
@@ -100,9 +101,40 @@ TEST(SheetText, SliceEdgesCutNeitherACharacterNorALineEnd) {
     }
 }
 
-TEST(SheetText, EmptySheetWritesNothing) {
+TEST(SheetText, EmptySheetWritesNothingAndASoleEmptyLineItsLineEnd) {
     QTextDocument sheet;
     EXPECT_EQ(linesOf(sheet), QByteArray());
+    EXPECT_TRUE(zyg::isEmptySheet(sheet));
+    zyg::markSoleEmptyLine(sheet);
+    EXPECT_FALSE(zyg::isEmptySheet(sheet));
+    EXPECT_EQ(linesOf(sheet), QByteArray("\r\n"));
+}
+
+struct ShapeCase {
+    QByteArray bytes;
+    qsizetype lines;
+    qsizetype longestLine;
+};
+
+// The lines a load counts and measures against its bounds are the lines the
+// sheet shows: a line end after the last line opens no other.
+TEST(SheetText, ShapeCountsTheLinesTheSheetShows) {
+    const ShapeCase cases[] = {
+        {"", 0, 0},
+        {"\r\n", 1, 0},
+        {"\r", 1, 0},
+        {"\n\r", 2, 0},
+        {"abc", 1, 3},
+        {"abc\r\n", 1, 3},
+        {"a\r\nbcd\nef\rg", 4, 3},
+        {"ab\r\r\ncdef", 3, 4},
+        {QByteArray(5, '\0') + "\r\n\r\n", 2, 5},
+    };
+    for (const ShapeCase& c : cases) {
+        const zyg::SheetShape shape = zyg::shapeOf(c.bytes);
+        EXPECT_EQ(shape.lines, c.lines) << c.bytes.toStdString();
+        EXPECT_EQ(shape.longestLine, c.longestLine) << c.bytes.toStdString();
+    }
 }
 
 // Takes a number of bytes, then refuses every write.
@@ -224,6 +256,15 @@ TEST_F(SheetPairTest, StateFileLongerThanARecordLoadsItsFirstRecord) {
     EXPECT_EQ(loaded.text, QStringLiteral("x"));
 }
 
+// A file whose size the system gives as 0 until it is read loads whole.
+TEST_F(SheetPairTest, SheetFileOfUnknownSizeLoadsWhole) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/status"), path("status.zyg")));
+    write("status.zyg1.zy", recordBytes(state(1)));
+    const zyg::LoadedSheet loaded = zyg::readSheetPair(zyg::pairToLoad(path("status.zyg")));
+    EXPECT_TRUE(loaded.text.startsWith(QStringLiteral("Name:"))) << loaded.text.toStdString();
+    EXPECT_TRUE(loaded.text.contains(QStringLiteral("\nVmRSS:"))) << loaded.text.toStdString();
+}
+
 TEST_F(SheetPairTest, LoadFailures) {
     write("only-sheet.zyg", "x\r\n");
     write("only-state.zyg1.zy", recordBytes(state(1)));
@@ -246,6 +287,43 @@ TEST_F(SheetPairTest, LoadFailures) {
     EXPECT_EQ(loadFailure("damaged.zyg"), Kind::Damaged);
 }
 
+struct BoundCase {
+    const char* what;
+    QByteArray sheet;
+    const char* refusal; // the start of the error's text; none when it loads
+};
+
+// Each bound of a load is the last size that loads: one more character, line
+// or byte is refused, with the bound it passes.
+TEST_F(SheetPairTest, LoadBoundsAreTheLastSizesThatLoad) {
+    const qsizetype longest = zyg::longestSheetLine;
+    const QByteArray megabyteLines = QByteArray(longest - 2, 'x') + "\r\n";
+    const BoundCase cases[] = {
+        {"longest line", QByteArray(longest, 'x'), nullptr},
+        {"longest line and its line end", QByteArray(longest, 'x') + "\r\n", nullptr},
+        {"a character more", QByteArray(longest + 1, 'x'), "une ligne de plus de"},
+        {"most lines", QByteArray(zyg::mostSheetLines, '\n'), nullptr},
+        {"a line more", QByteArray(zyg::mostSheetLines + 1, '\n'), "lignes"},
+        {"largest file", megabyteLines.repeated(zyg::largestSheetFile / longest), nullptr},
+        {"a byte more", megabyteLines.repeated(zyg::largestSheetFile / longest) + "x", "Mo"},
+    };
+    write("a.zyg1.zy", recordBytes(state(1)));
+    for (const BoundCase& c : cases) {
+        write("a.zyg", c.sheet);
+        if (c.refusal == nullptr) {
+            const zyg::LoadedSheet loaded = zyg::readSheetPair(zyg::pairToLoad(path("a.zyg")));
+            EXPECT_EQ(loaded.text.size(), c.sheet.size()) << c.what;
+            continue;
+        }
+        QString text;
+        EXPECT_EQ(loadFailure("a.zyg", &text), Kind::General) << c.what;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Fichier \"") +
+                                    QDir::toNativeSeparators(path("a.zyg")) + u'"'))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.refusal))) << text.toStdString();
+    }
+}
+
 TEST_F(SheetPairTest, FailedSaveLeavesTheEarlierPair) {
     write("a.zyg", "ancien\r\n");
     write("a.zyg1.zy", recordBytes(state(1)));
@@ -254,7 +332,9 @@ TEST_F(SheetPairTest, FailedSaveLeavesTheEarlierPair) {
 
     QString text;
     EXPECT_EQ(saveFailure("b.zyg", &text), Kind::General);
-    EXPECT_EQ(text, QStringLiteral("Accès au fichier refusé"));
+    EXPECT_EQ(text, QStringLiteral("Impossible de créer le fichier \"") +
+                        QDir::toNativeSeparators(path("b.zyg1.zy")) +
+                        QStringLiteral("\". Ce nom désigne un dossier"));
     EXPECT_EQ(read("b.zyg"), QByteArray("ancien b\r\n"));
 
     EXPECT_EQ(saveFailure("nowhere/a.zyg", &text), Kind::General);

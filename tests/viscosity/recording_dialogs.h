@@ -2,7 +2,7 @@
 // answer OK, plus the result list as it stood when each box was shown.
 #pragma once
 
-#include "main/scripted_dialogs.h"
+#include "scripted_dialogs.h"
 
 #include <QStringList>
 #include <cstddef>

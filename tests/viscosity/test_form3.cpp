@@ -3,6 +3,8 @@
 
 #include "form3.h"
 #include "recording_dialogs.h"
+#include "table_file.h"
+#include "table_row.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -47,15 +51,16 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         useTable(oneRow);
-        form.setTablePath(tablePath());
         dialogs.currentLines = [this] { return form.resultLines(); };
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
     QString tablePath() const { return folder.filePath(QStringLiteral("table.tab")); }
+    // The window reads its table once, so a table written anew is given to it anew.
     void useTable(const std::vector<zyg::TableRow>& rows, const QByteArray& trailing = {}) {
         writeTable(tablePath(), rows, trailing);
+        form.setTablePath(tablePath());
     }
 
     QLineEdit* edit1() { return form.findChild<QLineEdit*>(QStringLiteral("Edit1")); }
@@ -252,6 +257,103 @@ TEST_F(ViscosityWindow, UnreadableTableGoesToTheGeneralErrorBoxAndChangesNothing
         expectEdits(QStringLiteral("12"), QStringLiteral("abc"));
         EXPECT_EQ(form.resultLines(), linesFor10And40);
     }
+}
+
+// Only a regular file of a bounded size is read as a table, checked before
+// anything is opened that could block or never end; a refused table is
+// tried again at the next press, and read once it has become a table.
+TEST_F(ViscosityWindow, FilesThatAreNoTableAreRefusedAtOnceAndTriedAgain) {
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& path)> make;
+        bool byName; // found as "viscosite.tab" in the working directory
+    };
+    const auto fifo = [](const QString& path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    const auto linkTo = [](std::function<bool(const QString&)> makeTarget, QString target) {
+        return [makeTarget, target](const QString& path) {
+            return (!makeTarget || makeTarget(target)) && QFile::link(target, path);
+        };
+    };
+    // Sparse: a file of this size holds no data blocks.
+    const auto sparse = [](qint64 size) {
+        return [size](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.resize(size);
+        };
+    };
+    const QString elsewhere = folder.filePath(QStringLiteral("elsewhere"));
+    const std::vector<Case> cases{
+        {"a FIFO", fifo, false},
+        {"a FIFO named viscosite.tab in the working directory", fifo, true},
+        {"a symbolic link to a FIFO", linkTo(fifo, elsewhere), false},
+        {"a symbolic link to an endless device", linkTo(nullptr, QStringLiteral("/dev/zero")),
+         false},
+        {"a sparse table of 1 GiB", sparse(qint64{1} << 30), false},
+        {"a table one row beyond the bound",
+         sparse(zyg::maxTableFileBytes + static_cast<qint64>(zyg::tableRowSize)), false},
+    };
+    const QString previous = QDir::currentPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        useTable(oneRow);
+        pressWithResult();
+        const QString path = c.byName ? folder.filePath(QString::fromLatin1(TForm3::tableFileName))
+                                      : folder.filePath(QStringLiteral("hostile.tab"));
+        ASSERT_TRUE(c.make(path));
+        form.setTablePath(c.byName ? QString() : path);
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        press(QStringLiteral("10"), QStringLiteral("60"));
+        expectOneBox(zyg::BoxKind::General, QStringLiteral("Accès au fichier refusé."));
+        expectEdits(QStringLiteral("10"), QStringLiteral("60"));
+        EXPECT_EQ(form.resultLines(), linesFor10And40);
+
+        dialogs.forgetBoxes();
+        ASSERT_TRUE(QFile::remove(path));
+        QFile::remove(elsewhere);
+        writeTable(path, oneRow);
+        press(QStringLiteral("10"), QStringLiteral("40"));
+        QDir::setCurrent(previous);
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(form.resultLines(), linesFor10And40);
+        QFile::remove(path);
+    }
+}
+
+// At the bound, a table of two million rows is read whole: its last row is found.
+TEST_F(ViscosityWindow, TableAtTheBoundIsReadToItsLastRow) {
+    {
+        QFile file(tablePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const qint64 lastRow = zyg::maxTableFileBytes - static_cast<qint64>(zyg::tableRowSize);
+        ASSERT_TRUE(file.resize(lastRow)); // rows of zeros, sparse
+        ASSERT_TRUE(file.seek(lastRow));
+        const zyg::TableRowBytes bytes = zyg::packRow(oneRow.front());
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+    form.setTablePath(tablePath());
+    press(QStringLiteral("10"), QStringLiteral("40"));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(form.resultLines(), linesFor10And40);
+}
+
+// The table is read at the first press and searched in memory from then on,
+// until the window is given a table again.
+TEST_F(ViscosityWindow, TableIsReadOnceUntilItIsGivenAgain) {
+    pressWithResult();
+    writeTable(tablePath(), {{10, 100, 70, 170}});
+    press(QStringLiteral("10"), QStringLiteral("40"));
+    EXPECT_EQ(form.resultLines(), linesFor10And40);
+    ASSERT_TRUE(QFile::remove(tablePath()));
+    press(QStringLiteral("10"), QStringLiteral("40"));
+    EXPECT_EQ(form.resultLines(), linesFor10And40);
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    writeTable(tablePath(), {{10, 100, 70, 170}});
+    form.setTablePath(tablePath());
+    press(QStringLiteral("10"), QStringLiteral("40"));
+    EXPECT_EQ(form.resultLines().first(), QStringLiteral("H TROUVE : 70"));
 }
 
 TEST_F(ViscosityWindow, TableIsLookedUpInTheWorkingDirectoryFirst) {

@@ -1,9 +1,13 @@
 // The table generated at build time from the basic values of ASTM D2270:
 // its rows, and the standard's worked examples typed into the window.
 
+#include "errors.h"
 #include "form3.h"
 #include "number_text.h"
 #include "recording_dialogs.h"
+#include "table_file.h"
+#include "table_row.h"
+#include "viscosity_index.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -11,6 +15,7 @@
 #include <QTest>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +78,45 @@ TEST(GeneratedTable, HoldsTheStandardsValuesAtItsRowsAndFormulasAbove70) {
         const zyg::TableRow& row = rows[static_cast<std::size_t>(c.hundredths - 200)];
         EXPECT_DOUBLE_EQ(row.fourthValue, c.l);
         EXPECT_DOUBLE_EQ(row.hValue, c.h);
+    }
+}
+
+// The computation on the generated table, read as the window reads it.
+TEST(GeneratedTable, GivesTheStandardsExamplesAndTheRowsOfItsValues) {
+    struct Case {
+        std::string y, u;
+        std::vector<std::string> lines;
+        std::optional<std::string> vi2 = std::nullopt;
+    };
+    const std::vector<Case> cases{
+        // Y 8,86 lies between the rows 8,8 and 8,9 of the standard: L 119,94, H 69,48.
+        {"8,86",
+         "73,3",
+         {"H TROUVE : 69,48", "N CALCULE : -0,025", "VI CALCULE :92,318"},
+         "VI2 CALCULE : 92,43"},
+        // Y 5,05 lies halfway between the rows 5,0 and 5,1: H 28,975.
+        {"5,05", "22,83", {"H TROUVE : 28,975", "N CALCULE : 0,147", "VI CALCULE :156,423"}},
+        {"10", "40", {"H TROUVE : 82,87", "N CALCULE : 0,316", "VI CALCULE :249,895"}},
+        {"2",
+         "7",
+         {"H TROUVE : 6,394", "N CALCULE : -0,131", "VI CALCULE :63,668"},
+         "VI2 CALCULE : 62,125"},
+    };
+    zyg::ViscosityTable table;
+    ASSERT_NO_THROW(table = zyg::readTableFile(generatedTable));
+    EXPECT_EQ(table.size(), 49801u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y + " / " + c.u);
+        const zyg::ViscosityIndexResult result = zyg::computeViscosityIndex(c.y, c.u, table);
+        EXPECT_TRUE(result.found);
+        EXPECT_EQ(result.lines, c.lines);
+        EXPECT_EQ(result.lowIndex, c.vi2.has_value());
+        EXPECT_EQ(result.vi2Line, c.vi2);
+        EXPECT_FALSE(result.calculationError);
+    }
+    for (const char* y : {"1,99", "500,01", "8,865"}) {
+        SCOPED_TRACE(y);
+        EXPECT_FALSE(zyg::computeViscosityIndex(y, "40", table).found);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "key_names.h"
 #include "scripted_dialogs.h"
 #include "sheet_view.h"
+#include "startup.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -201,13 +202,15 @@ void Replay::writeResults(QTextStream& out) {
     }
 }
 
+// The About and viscosity-index windows are created when first shown; a
+// script that names one before that sees it as it will be created, hidden.
 QWidget* Replay::findWindow(const QString& name) const {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == name) {
             return window;
         }
     }
-    return nullptr;
+    return windowNamed(name);
 }
 
 QObject* Replay::find(const QString& name) const {

@@ -2,33 +2,40 @@
 
 #include "form3.h"
 #include "replay.h"
-#include "startup.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTextStream>
 #include <QWidget>
+#include <memory>
 
 namespace zyg {
 
 namespace {
 
-// Remembers that the window it watches has been shown; owned by that window.
+// Remembers that the viscosity-index window has been shown. The window is
+// created when first shown, so the whole application is watched for it.
 class ShownWatcher : public QObject {
 public:
-    explicit ShownWatcher(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    ShownWatcher() { QCoreApplication::instance()->installEventFilter(this); }
     bool shown() const { return shown_; }
+    TForm3* window() const { return window_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            shown_ = true;
+        if (event->type() == QEvent::Show && !shown_) {
+            if (auto* form3 = qobject_cast<TForm3*>(watched)) {
+                shown_ = true;
+                window_ = form3;
+            }
         }
         return false;
     }
 
 private:
     bool shown_ = false;
+    QPointer<TForm3> window_;
 };
 
 void closeWindow(const Replay& replay, const QString& name) {
@@ -50,14 +57,10 @@ void addViscosityActions(Replay& replay) {
                       },
                       [&replay](const QString& name) { closeWindow(replay, name); }});
 
-    auto* form3 = qobject_cast<TForm3*>(viscosityWindow());
-    if (form3 == nullptr) {
-        return;
-    }
-    QPointer<ShownWatcher> watcher = new ShownWatcher(form3);
-    QPointer<TForm3> window = form3;
-    replay.addSection([watcher, window](QTextStream& out) {
-        if (watcher == nullptr || window == nullptr || !watcher->shown()) {
+    auto watcher = std::make_shared<ShownWatcher>();
+    replay.addSection([watcher](QTextStream& out) {
+        TForm3* window = watcher->window();
+        if (!watcher->shown() || window == nullptr) {
             return;
         }
         const QStringList lines = window->resultLines();

@@ -26,25 +26,25 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setPalette(colours);
     setAutoFillBackground(true);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(9, 9, 35, 35);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/zyg-32.png")));
-    Image1->setToolTip(QStringLiteral("Concepteur Atelier Zyg"));
+    creditPicture = new QLabel(this);
+    creditPicture->setObjectName(QStringLiteral("Image1"));
+    creditPicture->setGeometry(9, 9, 35, 35);
+    creditPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    creditPicture->setPixmap(QPixmap(QStringLiteral(":/icons/zyg-32.png")));
+    creditPicture->setToolTip(QStringLiteral("Concepteur Atelier Zyg"));
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setGeometry(51, 9, 283, 146);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Bevel1"));
+    frame->setGeometry(51, 9, 283, 146);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    StaticText1 = new QLabel(QStringLiteral(" "), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(60, 43, 9, 23);
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setFont(zyg::namedFont(QStringLiteral("News701 BT"), 17));
-    QPalette red = StaticText1->palette();
+    blankText = new QLabel(QStringLiteral(" "), this);
+    blankText->setObjectName(QStringLiteral("StaticText1"));
+    blankText->setGeometry(60, 43, 9, 23);
+    blankText->setAlignment(Qt::AlignCenter);
+    blankText->setFont(zyg::namedFont(QStringLiteral("News701 BT"), 17));
+    QPalette red = blankText->palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    StaticText1->setPalette(red);
-    StaticText1->setFocusPolicy(Qt::TabFocus);
+    blankText->setPalette(red);
+    blankText->setFocusPolicy(Qt::TabFocus);
 }

@@ -13,7 +13,7 @@ public:
     explicit TForm4(QWidget* parent = nullptr);
 
     // The application icon, with the designer's credit as its tooltip.
-    QLabel* Image1 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QLabel* StaticText1 = nullptr;
+    QLabel* creditPicture = nullptr;
+    QFrame* frame = nullptr;
+    QLabel* blankText = nullptr;
 };

@@ -3,7 +3,9 @@
 #include "form1.h"
 #include "form4.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QScreen>
 
@@ -12,16 +14,34 @@
 #endif
 
 TForm1* Form1 = nullptr;
-TForm4* Form4 = nullptr;
-TForm3* Form3 = nullptr;
+zyg::WindowOnDemand<TForm4> Form4;
+zyg::WindowOnDemand<TForm3> Form3;
 
 namespace zyg {
 
+namespace {
+
+// The sizes a title bar or a task bar shows; launchers and switchers take the
+// larger ones from the installed icon theme. Every size given here is decoded
+// and sent to the X server when a window is shown, and the two largest would
+// cost more than all the others together.
+QIcon applicationIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/zyg-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
 void createForms(Dialogs& dialogs) {
+    // Every window without an icon of its own takes the application's.
+    QApplication::setWindowIcon(applicationIcon());
     Form1 = new TForm1(dialogs);
-    Form4 = new TForm4();
+    Form4.setCreator([] { return new TForm4(); });
 #ifdef ZYG_HAVE_VISCOSITY
-    Form3 = new TForm3(dialogs);
+    Form3.setCreator([&dialogs] { return new TForm3(dialogs); });
 #endif
 }
 
@@ -37,21 +57,32 @@ void showMainWindow() {
 
 void destroyForms() {
 #ifdef ZYG_HAVE_VISCOSITY
-    delete Form3;
+    Form3.destroy();
 #endif
-    Form3 = nullptr;
-    delete Form4;
-    Form4 = nullptr;
+    Form4.destroy();
     delete Form1;
     Form1 = nullptr;
 }
 
 QWidget* viscosityWindow() {
 #ifdef ZYG_HAVE_VISCOSITY
-    return Form3;
+    return Form3.get();
 #else
     return nullptr;
 #endif
+}
+
+QWidget* windowNamed(const QString& name) {
+    if (name == QLatin1String("Form1")) {
+        return Form1;
+    }
+    if (name == QLatin1String("Form4")) {
+        return Form4.get();
+    }
+    if (name == QLatin1String("Form3")) {
+        return viscosityWindow();
+    }
+    return nullptr;
 }
 
 } // namespace zyg

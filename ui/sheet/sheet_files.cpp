@@ -1,16 +1,22 @@
 #include "sheet_files.h"
 
 #include "errors.h"
+#include "save_targets.h"
+#include "sheet_text.h"
 #include "windows1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLocale>
 #include <QSaveFile>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
+#include <memory>
+#include <new>
+#include <optional>
+#include <system_error>
 
 namespace zyg {
 
@@ -36,26 +42,128 @@ SheetFileError inOutError(int code) {
     return {Kind::General, QString::fromStdString(EInOutError::textFor(code))};
 }
 
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
 SheetFileError cannotCreate(const QString& path, const QString& reason) {
-    return {Kind::General, QStringLiteral("Impossible de créer le fichier \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(path), reason)};
+    return {Kind::General,
+            QStringLiteral("Impossible de créer le fichier \"%1\". %2").arg(shown(path), reason)};
 }
 
-// A folder is no file to read, whatever the system lets open.
-bool openForReading(QFile& file) {
-    return !QFileInfo(file.fileName()).isDir() && file.open(QIODevice::ReadOnly);
+QString grouped(qint64 number) {
+    return QLocale(QLocale::French, QLocale::France).toString(number);
 }
 
-QByteArray readSheetBytes(const SheetFilePair& pair) {
-    QFile sheet(pair.sheetPath);
-    if (!openForReading(sheet)) {
-        throw missing();
+// ---- Loading
+
+SheetFileError tooLarge(const QString& path) {
+    return {Kind::General,
+            QStringLiteral("Fichier \"%1\" trop grand pour la feuille de calcul : plus de %2 Mo")
+                .arg(shown(path), grouped(largestSheetFile / (1024 * 1024)))};
+}
+
+SheetFileError tooManyLines(const QString& path) {
+    return {Kind::General,
+            QStringLiteral("Fichier \"%1\" trop long pour la feuille de calcul : plus de %2 lignes")
+                .arg(shown(path), grouped(mostSheetLines))};
+}
+
+SheetFileError lineTooLong(const QString& path) {
+    return {Kind::General, QStringLiteral("Fichier \"%1\" illisible par la feuille de calcul : "
+                                          "une ligne de plus de %2 caractères")
+                               .arg(shown(path), grouped(longestSheetLine))};
+}
+
+SheetFileError outOfMemory(const QString& path) {
+    return {Kind::General,
+            QStringLiteral("Fichier \"%1\" non chargé : mémoire insuffisante").arg(shown(path))};
+}
+
+// Only a regular file is opened (symbolic links followed): opening a FIFO
+// waits for a writer, and a device may never end. A folder is no file to
+// read either, whatever the system lets open.
+bool openRegularFile(QFile& file) {
+    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly) &&
+           !file.isSequential();
+}
+
+// The whole file, or its first limit + 1 bytes when it holds more: a size
+// that the system gives may be wrong for files it makes up as they are read.
+// The array grows as Qt grows arrays (resize rounds up): a block of a large
+// file's exact size would, once freed, have the allocator keep what the text
+// area frees while it takes the text (45 MiB more after a load of 1 000 000
+// lines, until the allocator trims its heap).
+std::optional<QByteArray> readAtMost(QFile& file, qint64 limit) {
+    QByteArray bytes;
+    bytes.resize(std::min(file.size(), limit));
+    qint64 got = 0;
+    for (;;) {
+        char more = 0;
+        const bool full = got == bytes.size();
+        if (full && got > limit) {
+            break;
+        }
+        // Once full, whether the file ends where its size said.
+        const qint64 read =
+            full ? file.read(&more, 1) : file.read(bytes.data() + got, bytes.size() - got);
+        if (read < 0) {
+            return std::nullopt;
+        }
+        if (read == 0) {
+            break;
+        }
+        if (full) {
+            bytes.resize(std::min(2 * got + 1, limit + 1));
+            bytes[got] = more;
+        }
+        got += read;
     }
-    QByteArray bytes = sheet.readAll();
-    if (sheet.error() != QFileDevice::NoError) {
-        throw missing();
-    }
+    bytes.truncate(got);
     return bytes;
+}
+
+QByteArray readSheetBytes(const QString& path) {
+    QFile sheet(path);
+    if (!openRegularFile(sheet)) {
+        throw missing();
+    }
+    if (sheet.size() > largestSheetFile) {
+        throw tooLarge(path);
+    }
+    std::optional<QByteArray> bytes = readAtMost(sheet, largestSheetFile);
+    if (!bytes) {
+        throw missing();
+    }
+    if (bytes->size() > largestSheetFile) {
+        throw tooLarge(path);
+    }
+    return *std::move(bytes);
+}
+
+SheetShape checkedShape(const QString& path, QByteArrayView bytes) {
+    const SheetShape shape = shapeOf(bytes);
+    if (shape.lines > mostSheetLines) {
+        throw tooManyLines(path);
+    }
+    if (shape.longestLine > longestSheetLine) {
+        throw lineTooLong(path);
+    }
+    return shape;
+}
+
+// Whether this many bytes can be had now. The block is written to, so that
+// the compiler keeps it, and given back at once.
+bool roomFor(std::size_t bytes) {
+    if (bytes == 0) {
+        return true;
+    }
+    const std::unique_ptr<char[]> room(new (std::nothrow) char[bytes]);
+    if (!room) {
+        return false;
+    }
+    static_cast<volatile char*>(room.get())[bytes - 1] = 0;
+    return true;
 }
 
 StateRecord readStateRecord(QFile& stateFile) {
@@ -76,16 +184,7 @@ StateRecord readStateRecord(QFile& stateFile) {
     return *record;
 }
 
-int openErrorCode(const QString& path) {
-    return QFileInfo(path).absoluteDir().exists() ? accessDenied : pathNotFound;
-}
-
-// A failed write is a full disk, unless the system refused access.
-int writeErrorCode(const QFileDevice& file) {
-    const QFileDevice::FileError error = file.error();
-    return error == QFileDevice::ResourceError || error == QFileDevice::WriteError ? diskFull
-                                                                                   : accessDenied;
-}
+// ---- Saving
 
 // Characters encoded at a time: up to twice as many bytes go out per write.
 constexpr qsizetype sliceSize = 32 * 1024;
@@ -103,8 +202,90 @@ bool writeAll(QIODevice& out, const char* data, qint64 size) {
     return true;
 }
 
-bool isEmptySheet(const QTextDocument& sheet) {
-    return sheet.blockCount() == 1 && sheet.firstBlock().length() <= 1;
+QString reasonOf(std::error_code error) {
+    return QString::fromLocal8Bit(error.message());
+}
+
+// The two files of the pair: the sheet file's errors name it with the
+// system's reason, the state file's are input/output error numbers.
+enum class Role { Sheet, State };
+
+int stateErrorCode(std::error_code cause) {
+    if (cause == std::errc::no_space_on_device) {
+        return diskFull;
+    }
+    if (cause == std::errc::filename_too_long || cause == std::errc::no_such_file_or_directory ||
+        cause == std::errc::not_a_directory) {
+        return pathNotFound;
+    }
+    return accessDenied;
+}
+
+SheetFileError systemFailure(Role role, const QString& name, std::error_code cause) {
+    return role == Role::Sheet ? cannotCreate(name, reasonOf(cause))
+                               : inOutError(stateErrorCode(cause));
+}
+
+// Writes only to regular files or new names: a save replaces the file that
+// a name leads to, and a folder, device, FIFO or socket is no such file.
+SaveTarget checkedTarget(const QString& name, Role role) {
+    const SaveTarget target = saveTargetOf(name);
+    switch (target.fault) {
+    case SaveTarget::Fault::None:
+        return target;
+    case SaveTarget::Fault::Folder:
+        throw cannotCreate(name, QStringLiteral("Ce nom désigne un dossier"));
+    case SaveTarget::Fault::NotAFile:
+        throw cannotCreate(name, QStringLiteral("Ce nom ne désigne pas un fichier ordinaire"));
+    case SaveTarget::Fault::SystemError:
+        break;
+    }
+    throw systemFailure(role, name, target.error);
+}
+
+void openForWriting(QSaveFile& file, Role role, const QString& name) {
+    // Unbuffered: the lines go out in chunks of their own, and a write that
+    // falls short is retried at once, which gives the system's reason.
+    const SystemCause cause;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return;
+    }
+    if (role == Role::Sheet) {
+        throw cannotCreate(name, file.errorString());
+    }
+    if (const std::error_code code = cause.code()) {
+        throw inOutError(stateErrorCode(code));
+    }
+    throw inOutError(QFileInfo(name).absoluteDir().exists() ? accessDenied : pathNotFound);
+}
+
+// A failed write is a full disk, unless the system refused access.
+int writeErrorCode(const QFileDevice& file) {
+    const QFileDevice::FileError error = file.error();
+    return error == QFileDevice::ResourceError || error == QFileDevice::WriteError ? diskFull
+                                                                                   : accessDenied;
+}
+
+// Both files are complete before either takes its name. The old sheet file
+// stays aside until the state file has taken its own, and comes back if it
+// cannot: both files are replaced, or neither.
+void commitPair(const SheetFilePair& pair, const SaveTarget& sheetTarget, QSaveFile& sheetFile,
+                QSaveFile& stateFile) {
+    OldFileAside oldSheet(sheetTarget);
+    std::error_code error;
+    if (!oldSheet.moveAside(error)) {
+        throw cannotCreate(pair.sheetPath, reasonOf(error));
+    }
+    if (!sheetFile.commit()) {
+        oldSheet.putBack();
+        throw cannotCreate(pair.sheetPath, sheetFile.errorString());
+    }
+    const SystemCause cause;
+    if (!stateFile.commit()) {
+        const std::error_code code = cause.code();
+        oldSheet.undoReplacement();
+        throw code ? systemFailure(Role::State, pair.statePath, code) : inOutError(accessDenied);
+    }
 }
 
 } // namespace
@@ -128,15 +309,23 @@ SheetFilePair pairToLoad(const QString& chosen) {
 }
 
 LoadedSheet readSheetPair(const SheetFilePair& pair) {
-    QFile stateFile(pair.statePath);
-    if (!openForReading(stateFile)) {
-        throw missing();
+    try {
+        QFile stateFile(pair.statePath);
+        if (!openRegularFile(stateFile)) {
+            throw missing();
+        }
+        const QByteArray bytes = readSheetBytes(pair.sheetPath);
+        const SheetShape shape = checkedShape(pair.sheetPath, bytes);
+        LoadedSheet loaded;
+        loaded.state = readStateRecord(stateFile);
+        loaded.text = fromWindows1252(bytes);
+        if (!roomFor(memoryToShow(shape, loaded.text.size()))) {
+            throw outOfMemory(pair.sheetPath);
+        }
+        return loaded;
+    } catch (const std::bad_alloc&) {
+        throw outOfMemory(pair.sheetPath);
     }
-    const QByteArray bytes = readSheetBytes(pair);
-    LoadedSheet loaded;
-    loaded.state = readStateRecord(stateFile);
-    loaded.text = fromWindows1252(bytes);
-    return loaded;
 }
 
 bool writeSheetLines(const QTextDocument& sheet, QIODevice& out) {
@@ -165,17 +354,17 @@ bool writeSheetLines(const QTextDocument& sheet, QIODevice& out) {
 
 void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet,
                     const StateRecord& state) {
-    // Unbuffered: the lines go out in chunks of their own, and a write that
-    // falls short is retried at once, which gives the system's reason.
-    constexpr QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    QSaveFile sheetFile(pair.sheetPath);
-    if (!sheetFile.open(mode)) {
-        throw cannotCreate(pair.sheetPath, sheetFile.errorString());
+    const SaveTarget sheetTarget = checkedTarget(pair.sheetPath, Role::Sheet);
+    const SaveTarget stateTarget = checkedTarget(pair.statePath, Role::State);
+    if (sameFile(sheetTarget, stateTarget)) {
+        throw cannotCreate(pair.statePath,
+                           QStringLiteral("Ce nom et \"%1\" désignent le même fichier")
+                               .arg(shown(pair.sheetPath)));
     }
-    QSaveFile stateFile(pair.statePath);
-    if (!stateFile.open(mode)) {
-        throw inOutError(openErrorCode(pair.statePath));
-    }
+    QSaveFile sheetFile(QFileInfo(sheetTarget.path).filePath());
+    openForWriting(sheetFile, Role::Sheet, pair.sheetPath);
+    QSaveFile stateFile(QFileInfo(stateTarget.path).filePath());
+    openForWriting(stateFile, Role::State, pair.statePath);
     if (!writeSheetLines(sheet, sheetFile)) {
         throw cannotCreate(pair.sheetPath, sheetFile.errorString());
     }
@@ -184,13 +373,7 @@ void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet,
                   static_cast<qint64>(bytes.size()))) {
         throw inOutError(writeErrorCode(stateFile));
     }
-    // Both files are complete before either takes its name.
-    if (!sheetFile.commit()) {
-        throw cannotCreate(pair.sheetPath, sheetFile.errorString());
-    }
-    if (!stateFile.commit()) {
-        throw inOutError(accessDenied);
-    }
+    commitPair(pair, sheetTarget, sheetFile, stateFile);
 }
 
 } // namespace zyg

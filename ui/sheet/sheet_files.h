@@ -8,6 +8,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QtGlobal>
 #include <stdexcept>
 
 class QIODevice;
@@ -44,18 +45,31 @@ private:
     Kind kind_;
 };
 
+// What a load takes from a sheet file, far beyond any sheet that the program
+// writes (its lines have at most 52 characters; a sheet of 1 000 000 lines
+// is 26 MB): more than this is refused before the sheet changes. The toolkit's
+// text area fails on lines of 2^28 characters, takes seconds to lay out a line
+// of some megabytes, and holds about 170 bytes for every line.
+inline constexpr qint64 largestSheetFile = 64 * 1024 * 1024; // bytes
+inline constexpr qsizetype mostSheetLines = 2 * 1024 * 1024;
+inline constexpr qsizetype longestSheetLine = 1024 * 1024; // characters
+
 struct LoadedSheet {
     QString text; // the sheet file's text, line ends as they were
     StateRecord state;
 };
 
-// Reads both files completely and checks the record; changes nothing.
-// Throws SheetFileError.
+// Reads both files completely and checks them; changes nothing. Opens only
+// regular files (a FIFO would wait for a writer, a device may never end),
+// refuses a sheet file beyond the bounds above, and makes sure the memory
+// that the sheet will need to show the text can be had. Throws SheetFileError.
 LoadedSheet readSheetPair(const SheetFilePair& pair);
 
-// Writes both files. Each is written beside its final name and takes that
-// name only once complete, so a failure leaves an earlier pair as it was.
-// Throws SheetFileError.
+// Writes both files. Each name must be a regular file or a new name, symbolic
+// links followed, and the two must be two files. Each file is written beside
+// its final name and takes that name only once both are complete; the sheet
+// file replaced first is put back if the state file cannot take its name, so
+// a failure leaves an earlier pair as it was. Throws SheetFileError.
 void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet,
                     const StateRecord& state);
 

@@ -1,7 +1,13 @@
-// The text of a sheet file as the sheet's text area takes it.
+// The text of a sheet file as the sheet's text area takes it: its line ends,
+// the shape of its lines, the memory the text area needs to show it, and the
+// one sheet that a text document cannot tell apart by its text alone.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+#include <cstddef>
+
+class QTextDocument;
 
 namespace zyg {
 
@@ -10,5 +16,23 @@ namespace zyg {
 // that line and opens no other. Works in place, in one pass: a sheet file
 // may hold millions of lines.
 void toTextAreaLines(QString& text);
+
+// The lines of a sheet file's bytes, split as toTextAreaLines splits them.
+struct SheetShape {
+    qsizetype lines = 0;
+    qsizetype longestLine = 0; // in characters: one a byte
+};
+SheetShape shapeOf(QByteArrayView bytes);
+
+// The memory, in bytes, that the text area takes to hold a text of this
+// shape and lay out its longest line on screen, with a margin. The text area
+// does not survive running out of memory, so a load makes sure first that
+// this much can be had.
+std::size_t memoryToShow(const SheetShape& shape, qsizetype characters);
+
+// A sheet of no line and a sheet of one empty line are both one empty block
+// of a text document; the second has its block marked.
+bool isEmptySheet(const QTextDocument& sheet);
+void markSoleEmptyLine(QTextDocument& sheet);
 
 } // namespace zyg

@@ -63,7 +63,7 @@ SheetView::SheetView(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 bool SheetView::isEmptySheet() const {
-    return document()->blockCount() == 1 && document()->firstBlock().length() <= 1;
+    return zyg::isEmptySheet(*document());
 }
 
 void SheetView::appendLine(const QString& line) {
@@ -105,20 +105,30 @@ void SheetView::clearToHeading() {
 }
 
 void SheetView::setLines(const QStringList& lines) {
-    setText(lines.join(QChar(u'\n')));
+    setText(lines.join(QChar(u'\n')), !lines.isEmpty());
 }
 
 // The text goes to the text area whole: a list of its lines would cost a
 // string for every line of a sheet that may hold millions.
 void SheetView::setWholeText(QString text) {
+    const bool holdsLines = !text.isEmpty();
     zyg::toTextAreaLines(text);
-    setText(text);
+    setText(text, holdsLines);
 }
 
-void SheetView::setText(const QString& text) {
-    setWrapMode(hasLongLine(text) ? QTextOption::WrapAnywhere
-                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
+void SheetView::setText(const QString& text, bool holdsLines) {
+    const QTextOption::WrapMode mode =
+        hasLongLine(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (mode != wordWrapMode()) {
+        // A long line still on the sheet would be laid out again, at word
+        // boundaries, the moment the mode changes: minutes for a megabyte.
+        clear();
+        setWrapMode(mode);
+    }
     setPlainText(text);
+    if (text.isEmpty() && holdsLines) {
+        zyg::markSoleEmptyLine(*document());
+    }
     moveCaretToEnd();
 }
 

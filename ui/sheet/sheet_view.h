@@ -24,9 +24,12 @@ public:
     // Removes every line and leaves the heading alone.
     void clearToHeading();
 
-    // Replaces the whole sheet by these lines.
+    // Replaces the whole sheet by these lines; a list of one empty line is
+    // a sheet of one line.
     void setLines(const QStringList& lines);
     // Replaces the whole sheet by a text whose lines end at CR LF, CR or LF.
+    // A line end after the last line opens no other line; a text that is one
+    // line end is one empty line.
     void setWholeText(QString text);
 
     static const QString heading;
@@ -34,7 +37,8 @@ public:
 private:
     bool isEmptySheet() const;
     void moveCaretToEnd();
-    // Replaces the whole sheet by a text whose lines end at LF.
-    void setText(const QString& text);
+    // Replaces the whole sheet by a text whose lines end at LF; an empty text
+    // that holds lines is one empty line.
+    void setText(const QString& text, bool holdsLines);
     void setWrapMode(QTextOption::WrapMode mode);
 };

@@ -1,10 +1,10 @@
 #include "form3.h"
 
+#include "dialogs.h"
 #include "errors.h"
+#include "fonts.h"
 #include "form3_accessibility.h"
-#include "main/dialogs.h"
-#include "main/fonts.h"
-#include "number_text.h"
+#include "table_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +20,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
-#include <cmath>
+#include <string>
 
 namespace {
 
@@ -28,13 +28,6 @@ const QString noMatchText = QStringLiteral("PAS DE CORRESPONDANCE TROUVEE...");
 const QString lowIndexText =
     QStringLiteral("ATTENTION 'VI CALCULE<100',CALCULE DU NOUVEAU VI=>VI2");
 const QString calculationErrorText = QStringLiteral("ERREUR CALCUL IMPOSSIBLE A FAIRE");
-constexpr const char* resultMask = "#0.0##";
-
-// Error numbers of the table file, as the general error box words them.
-constexpr int fileNotFound = 2;
-constexpr int accessDenied = 5;
-constexpr int seekFailed = 25;
-constexpr int readBeyondEnd = 100;
 
 QFont sansSerif(int pixelSize) {
     return zyg::namedFont(QStringLiteral("MS Sans Serif"), pixelSize);
@@ -48,47 +41,6 @@ QLabel* makeLabel(const QString& text, const QRect& geometry, const QFont& font,
     label->setGeometry(geometry);
     label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
     return label;
-}
-
-QString formatResult(double value) {
-    return QString::fromStdString(zyg::FormatFloat(resultMask, value));
-}
-
-// C++ arithmetic gives infinities and NaNs silently; the window reports them as
-// the floating-point errors they are.
-double checkedResult(double value) {
-    if (std::isnan(value)) {
-        throw zyg::EInvalidOp();
-    }
-    if (std::isinf(value)) {
-        throw zyg::EOverflow();
-    }
-    return value;
-}
-
-double checkedLog10(double x) {
-    checkedResult(x);
-    if (x == 0) {
-        throw zyg::EZeroDivide();
-    }
-    if (x < 0) {
-        throw zyg::EInvalidOp();
-    }
-    return std::log10(x);
-}
-
-double checkedDivide(double numerator, double denominator) {
-    if (denominator == 0) {
-        if (numerator == 0) {
-            throw zyg::EInvalidOp();
-        }
-        throw zyg::EZeroDivide();
-    }
-    return checkedResult(numerator / denominator);
-}
-
-int openErrorCode(const QString& path) {
-    return path.isEmpty() || !QFileInfo::exists(path) ? fileNotFound : accessDenied;
 }
 
 } // namespace
@@ -171,6 +123,7 @@ QStringList TForm3::resultLines() const {
 
 void TForm3::setTablePath(const QString& path) {
     tablePath_ = path;
+    table_.reset();
 }
 
 QString TForm3::findTable() {
@@ -187,7 +140,7 @@ QString TForm3::findTable() {
 
 void TForm3::FormCreate() {
     // Nothing to prepare: the controls start as laid out and the table file is
-    // only opened while a calculation runs.
+    // only read at the first calculation.
 }
 
 void TForm3::Edit1KeyPress(QObject* /*sender*/, QChar& key) {
@@ -227,110 +180,54 @@ void TForm3::showEvent(QShowEvent* event) {
 }
 
 void TForm3::BitBtn1Click() {
-    // The table file's input/output errors end the command here and go to the
-    // general error box, which adds the full stop; no exception leaves the window.
-    try {
-        calculate();
-    } catch (const zyg::EInOutError& error) {
-        dialogs_.showBox(zyg::BoxKind::General, QString::fromStdString(error.what()));
+    if (const zyg::ViscosityTable* found = table()) {
+        showResult(zyg::computeViscosityIndex(Edit1->text().toStdString(),
+                                              Edit2->text().toStdString(), *found));
     }
-    tableFile.close();
 }
 
-void TForm3::calculate() {
-    openTableFile();
-    Viscosities typed{};
-    const bool found = readViscosities(typed) && findRow(typed.y);
-    if (!found) {
+// A table file that cannot be read ends the command and goes to the general
+// error box, which adds the full stop; the edits and the list stay as they are.
+const zyg::ViscosityTable* TForm3::table() {
+    if (!table_) {
+        try {
+            table_ = zyg::readTableFile(tablePath_.isEmpty() ? findTable() : tablePath_);
+        } catch (const zyg::EInOutError& error) {
+            dialogs_.showBox(zyg::BoxKind::General, QString::fromStdString(error.what()));
+            return nullptr;
+        }
+    }
+    return &*table_;
+}
+
+void TForm3::showResult(const zyg::ViscosityIndexResult& result) {
+    if (!result.found) {
+        if (result.resetEdits) {
+            resetEdits();
+        }
         dialogs_.showBox(zyg::BoxKind::Information, noMatchText);
         return;
     }
-    try {
-        listResults(typed.u);
-    } catch (const zyg::CalcError&) {
-        // Only the floating-point errors of the formulas come from here.
-        dialogs_.showBox(zyg::BoxKind::Error, calculationErrorText);
-        resetEdits();
-    }
-}
-
-void TForm3::openTableFile() {
-    const QString path = tablePath_.isEmpty() ? findTable() : tablePath_;
-    tableFile.setFileName(path);
-    if (path.isEmpty() || !tableFile.open(QIODevice::ReadOnly)) {
-        throw zyg::EInOutError(openErrorCode(path));
-    }
-}
-
-// A text that is not a number resets both edits and counts as no match.
-bool TForm3::readViscosities(Viscosities& out) {
-    try {
-        out.y = zyg::StrToFloat(Edit1->text().toStdString());
-        out.u = zyg::StrToFloat(Edit2->text().toStdString());
-        return true;
-    } catch (const zyg::EConvertError&) {
-        resetEdits();
-        return false;
-    }
-}
-
-// Row by row from the start, the row count taken again before each row; the
-// first row whose key equals y exactly stays in tableRow.
-bool TForm3::findRow(double y) {
-    for (qint64 index = 0; index < rowCount(); ++index) {
-        readRow(index);
-        if (tableRow.visco100 == y) {
-            return true;
-        }
-    }
-    return false;
-}
-
-qint64 TForm3::rowCount() const {
-    return tableFile.size() / static_cast<qint64>(zyg::tableRowSize);
-}
-
-void TForm3::readRow(qint64 index) {
-    // Rows are read in order, so the file is mostly already there: skipping
-    // that seek halves the system calls of a search through a long table.
-    const qint64 offset = index * static_cast<qint64>(zyg::tableRowSize);
-    if (tableFile.pos() != offset && !tableFile.seek(offset)) {
-        throw zyg::EInOutError(seekFailed);
-    }
-    zyg::TableRowBytes bytes{};
-    const qint64 got =
-        tableFile.read(reinterpret_cast<char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    if (got != static_cast<qint64>(bytes.size())) {
-        throw zyg::EInOutError(readBeyondEnd);
-    }
-    tableRow = zyg::unpackRow(bytes);
-}
-
-// Each line is appended as soon as its value is known, so the lines before a
-// failing step stay in the list.
-void TForm3::listResults(double u) {
-    const double h = tableRow.hValue;
     Memo1->clear();
-    appendLine(QStringLiteral("H TROUVE : ") + QString::fromStdString(zyg::FloatToStr(h)));
-
-    const double n =
-        checkedDivide(checkedLog10(h) - checkedLog10(u), checkedLog10(tableRow.visco100));
-    appendLine(QStringLiteral("N CALCULE : ") + formatResult(n));
-
-    const double vi = checkedResult((checkedResult(std::pow(10.0, n)) - 1) / 0.00715 + 100);
-    appendLine(QStringLiteral("VI CALCULE :") + formatResult(vi));
-    if (vi >= 100) {
-        return;
+    for (const std::string& line : result.lines) {
+        appendLine(line);
     }
-
-    dialogs_.showBox(zyg::BoxKind::Information, lowIndexText);
-    const double d = tableRow.diffLH;
-    const double vi2 = checkedResult(checkedDivide(d + h - u, d) * 100);
-    appendLine(QStringLiteral("VI2 CALCULE : ") + formatResult(vi2));
+    if (result.lowIndex) {
+        dialogs_.showBox(zyg::BoxKind::Information, lowIndexText);
+    }
+    if (result.vi2Line) {
+        appendLine(*result.vi2Line);
+    }
+    if (result.calculationError) {
+        dialogs_.showBox(zyg::BoxKind::Error, calculationErrorText);
+    }
+    if (result.resetEdits) {
+        resetEdits();
+    }
 }
 
-void TForm3::appendLine(const QString& line) {
-    Memo1->appendPlainText(line);
+void TForm3::appendLine(const std::string& line) {
+    Memo1->appendPlainText(QString::fromStdString(line));
 }
 
 void TForm3::resetEdits() {

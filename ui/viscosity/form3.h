@@ -1,15 +1,16 @@
 // The viscosity-index window: looks up the basic value H and D = L - H for the
 // viscosity at 100 degC in the table file "viscosite.tab" and lists H, the
 // exponent N, the viscosity index VI and, below 100, the index VI2 of the
-// formula for low indexes (ASTM D2270).
+// formula for low indexes (ASTM D2270). The computation is the engine's
+// (viscosity_index.h); the window shows what it gives.
 #pragma once
 
-#include "table_row.h"
+#include "viscosity_index.h"
 
 #include <QDialog>
-#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -29,8 +30,8 @@ public:
     // The lines of the result list Memo1, as shown.
     QStringList resultLines() const;
 
-    // Uses this table file from now on; an empty path goes back to looking the
-    // table up by name at every press (see findTable).
+    // Uses this table file from now on, read again at the next press; an empty
+    // path goes back to looking the table up by name (see findTable).
     void setTablePath(const QString& path);
 
     // "viscosite.tab" in the working directory, else beside the executable,
@@ -49,21 +50,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Viscosities {
-        double y; // at 100 degC
-        double u; // at 40 degC
-    };
-
     void createControls();
     void arrangeTabOrder();
-    void calculate();
-    void openTableFile();
-    bool readViscosities(Viscosities& out);
-    bool findRow(double y);
-    qint64 rowCount() const;
-    void readRow(qint64 index);
-    void listResults(double u);
-    void appendLine(const QString& line);
+    const zyg::ViscosityTable* table();
+    void showResult(const zyg::ViscosityIndexResult& result);
+    void appendLine(const std::string& line);
     void resetEdits();
 
     zyg::Dialogs& dialogs_;
@@ -76,6 +67,7 @@ private:
     QPushButton* BitBtn1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
 
-    zyg::TableRow tableRow;
-    QFile tableFile;
+    // Read at the first press that needs it and kept; a table that could not
+    // be read is tried again at the next press.
+    std::optional<zyg::ViscosityTable> table_;
 };

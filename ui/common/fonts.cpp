@@ -1,7 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
-#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace zyg {
@@ -30,32 +30,44 @@ const StandIn* standInFor(const QString& face) {
     return nullptr;
 }
 
-QString lookUpFaceInUse(const QString& face) {
-    if (QFontDatabase::hasFamily(face)) {
+// The families of the font database, without the foundry that the toolkit
+// adds in brackets when one face comes from two ("C059 [urw]"), case-folded.
+// Asking the database about each name instead (QFontDatabase::hasFamily)
+// runs the system's font substitution rules for every question, which cost
+// more than a quarter of the main window's creation.
+const QSet<QString>& installedFamilies() {
+    static const QSet<QString> families = [] {
+        QSet<QString> names;
+        for (const QString& family : QFontDatabase::families()) {
+            const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+            names.insert((foundry < 0 ? family : family.left(foundry)).toCaseFolded());
+        }
+        return names;
+    }();
+    return families;
+}
+
+bool isInstalled(const QString& face) {
+    return installedFamilies().contains(face.toCaseFolded());
+}
+
+} // namespace
+
+// A face counts as installed when the font database holds it under that name;
+// a name that the system's substitution rules would only map onto another
+// face gets the stand-in chosen here.
+QString faceInUse(const QString& face) {
+    if (isInstalled(face)) {
         return face;
     }
     if (const StandIn* standIn = standInFor(face)) {
         for (const QString& substitute : standIn->substitutes) {
-            if (QFontDatabase::hasFamily(substitute)) {
+            if (isInstalled(substitute)) {
                 return substitute;
             }
         }
     }
     return face;
-}
-
-} // namespace
-
-// Asking the font database about a face it lacks runs the system's font
-// substitution rules every time; with a dozen controls in the named faces that
-// was a third of the start-up, so each answer is kept for the run.
-QString faceInUse(const QString& face) {
-    static QHash<QString, QString> known;
-    auto found = known.constFind(face);
-    if (found == known.cend()) {
-        found = known.insert(face, lookUpFaceInUse(face));
-    }
-    return *found;
 }
 
 QFont namedFont(const QString& face, int pixelSize, bool bold) {

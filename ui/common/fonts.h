@@ -8,7 +8,7 @@
 namespace zyg {
 
 // The named face at a character height in pixels. A machine that has the face
-// gets it; elsewhere its stand-in (see faceStandIn) is used.
+// gets it; elsewhere its stand-in (see faceInUse) is used.
 QFont namedFont(const QString& face, int pixelSize, bool bold = false);
 
 // The installed face that namedFont uses for this name: the face itself when

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QWidget>
 
 namespace zyg {
@@ -66,6 +67,18 @@ private:
     const std::function<void(const QString&)>& onConfirm_;
     QString confirmed_;
 };
+
+// The toolkit's file dialog keeps its history, folders and view in the user's
+// settings ("QtProject") when it closes, but the program keeps nothing between
+// runs and writes no file but those the user names. User settings are sent to
+// the read-only resources instead, where nothing can be written and nothing
+// is found. (On Windows the native format is the registry, which this does
+// not reach.)
+void keepNoFileDialogSettings() {
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral(":/no-settings"));
+    }
+}
 
 // The dialog appears once the work has lasted half a second. Each update
 // while it is shown runs a round of events (painting, the cancel button),
@@ -122,6 +135,7 @@ void QtDialogs::runFileDialog(FileDialogSettings& settings,
         settings.fileName = path;
         onConfirm(path);
     };
+    keepNoFileDialogSettings();
     ConfirmingFileDialog dialog(QApplication::activeWindow(), confirm);
     dialog.setObjectName(settings.name);
     dialog.setWindowTitle(settings.title);

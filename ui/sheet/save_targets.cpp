@@ -1,0 +1,133 @@
+#include "save_targets.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+
+namespace zyg {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Links followed before giving up, as the system does.
+constexpr int mostLinks = 40;
+
+fs::path fileLedTo(fs::path path, std::error_code& error) {
+    for (int i = 0; i < mostLinks; ++i) {
+        const fs::file_status status = fs::symlink_status(path, error);
+        if (status.type() == fs::file_type::not_found) {
+            error.clear();
+        }
+        if (error || status.type() != fs::file_type::symlink) {
+            return path;
+        }
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            return path;
+        }
+        path = path.parent_path() / target;
+    }
+    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return path;
+}
+
+fs::path freeNameBeside(const fs::path& file, std::error_code& error) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = QStringLiteral(".zyg-%1").arg(QRandomGenerator::global()->generate64(),
+                                                           16, 16, QLatin1Char('0'));
+        const fs::path candidate = file.parent_path() / QFileInfo(name).filesystemFilePath();
+        if (!fs::exists(fs::symlink_status(candidate, error))) {
+            error.clear();
+            return candidate;
+        }
+    }
+    error = std::make_error_code(std::errc::file_exists);
+    return {};
+}
+
+} // namespace
+
+SaveTarget saveTargetOf(const QString& name) {
+    SaveTarget target;
+    target.path = fileLedTo(QFileInfo(name).filesystemFilePath(), target.error);
+    const fs::file_status status =
+        target.error ? fs::file_status() : fs::status(target.path, target.error);
+    switch (status.type()) {
+    case fs::file_type::not_found:
+        target.error.clear();
+        break;
+    case fs::file_type::regular:
+        target.exists = true;
+        break;
+    case fs::file_type::directory:
+        target.fault = SaveTarget::Fault::Folder;
+        break;
+    default:
+        target.fault = target.error ? SaveTarget::Fault::SystemError : SaveTarget::Fault::NotAFile;
+        break;
+    }
+    return target;
+}
+
+bool sameFile(const SaveTarget& first, const SaveTarget& second) {
+    if (first.exists != second.exists) {
+        return false;
+    }
+    std::error_code error;
+    if (first.exists) {
+        return fs::equivalent(first.path, second.path, error);
+    }
+    const fs::path one = fs::weakly_canonical(first.path, error);
+    const fs::path other = fs::weakly_canonical(second.path, error);
+    return !error && one == other;
+}
+
+SystemCause::SystemCause() {
+    errno = 0;
+}
+
+std::error_code SystemCause::code() const {
+    return {errno, std::generic_category()};
+}
+
+OldFileAside::OldFileAside(const SaveTarget& target) : file_(target.path), exists_(target.exists) {}
+
+OldFileAside::~OldFileAside() {
+    if (kept_) {
+        std::error_code error;
+        fs::remove(aside_, error);
+    }
+}
+
+bool OldFileAside::moveAside(std::error_code& error) {
+    if (!exists_) {
+        return true;
+    }
+    aside_ = freeNameBeside(file_, error);
+    if (!error) {
+        fs::rename(file_, aside_, error);
+    }
+    kept_ = !error;
+    return kept_;
+}
+
+void OldFileAside::putBack() {
+    if (kept_) {
+        std::error_code error;
+        fs::rename(aside_, file_, error);
+        kept_ = false;
+    }
+}
+
+void OldFileAside::undoReplacement() {
+    std::error_code error;
+    if (kept_) {
+        fs::rename(aside_, file_, error);
+        kept_ = false;
+    } else if (!exists_) {
+        fs::remove(file_, error);
+    }
+}
+
+} // namespace zyg

@@ -26,6 +26,9 @@
 
 namespace {
 
+using faults::bytesOf;
+using faults::SmallFileSystem;
+
 // Every file and folder under a folder, with the bytes of the files.
 std::map<QString, QByteArray> contentsOf(const QString& folder) {
     std::map<QString, QByteArray> found;

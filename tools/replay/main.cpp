@@ -1,10 +1,11 @@
 // zyg-replay [--trace] [SCRIPT]: builds the program's windows on Qt's
 // offscreen platform, plays the script (or standard input) and prints the
 // display, the status text, the sheet and every box shown.
+#include "clipboard_actions.h"
 #include "form1.h"
-#include "show_actions.h"
 #include "replay.h"
 #include "scripted_dialogs.h"
+#include "show_actions.h"
 #include "startup.h"
 #include "viscosity_actions.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char* argv[]) {
         zyg::Replay replay(*Form1, dialogs);
         zyg::addViscosityActions(replay);
         zyg::addInspectActions(replay);
+        zyg::addClipboardActions(replay);
         try {
             replay.play(script, out, trace);
             replay.writeResults(out);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextStream>
@@ -283,6 +284,12 @@ void Replay::doubleClick(QObject* target) {
 
 void Replay::moveOver(QObject* target) {
     if (blockedByModalWindow(target)) {
+        return;
+    }
+    // A menu item under the pointer in its open menu: the menu tells the
+    // window its help text, through the menu bar.
+    if (auto* item = qobject_cast<QAction*>(target); item != nullptr && item->menu() == nullptr) {
+        item->showStatusText(form_.menuBar());
         return;
     }
     QWidget* widget = mouseTarget(widgetOf(target, "move over"));

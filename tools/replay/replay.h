@@ -1,6 +1,7 @@
 // Plays a script of user actions on the program's windows and prints what a
 // person would see. One action a line:
 //   click NAME | dblclick NAME | move NAME     a control or menu item by name
+//                                              (moving over an item shows its help)
 //   type TEXT                                  each character as a key press
 //   key NAME                                   Delete, F10, Ctrl+P, Ctrl+F1, ...
 //   answer OK | answer Cancel                  for the next box that asks

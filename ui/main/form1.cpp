@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <stdexcept>
 
 namespace {
@@ -160,6 +161,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return routeKeyEvent(watched, static_cast<QKeyEvent*>(event));
     case QEvent::ShortcutOverride:
         return routeShortcutOverride(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::StatusTip:
+        if (watched == this) {
+            showMenuHelp(static_cast<QStatusTipEvent*>(event)->tip());
+            return true;
+        }
+        break;
     case QEvent::WindowActivate:
         if (watched == this) {
             windowActivated();

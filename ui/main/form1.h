@@ -14,6 +14,7 @@
 //   form1_options.cpp            the Virgule and Options menus
 //   form1_status.cpp             status texts, drawing view, About window
 //   form1_files.cpp              loading and saving sheets
+//   form1_edit.cpp               copy, paste, putting back an erased sheet
 #pragma once
 
 #include "calculator.h"
@@ -103,6 +104,9 @@ public:
     QMenu* fileMenu = nullptr;
     QAction* loadItem = nullptr;
     QAction* saveItem = nullptr;
+    QAction* copyItem = nullptr;
+    QAction* pasteItem = nullptr;
+    QAction* restoreSheetItem = nullptr;
     QAction* drawingItem = nullptr;
     QAction* viscosityItem = nullptr;
     QAction* quitItem = nullptr;
@@ -155,6 +159,9 @@ public:
     void quit();
     void showAbout();
     void showViscosityWindow();
+    void copyDisplay();
+    void pasteNumber();
+    void restoreErasedSheet();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -172,6 +179,10 @@ private:
     void bindMenuItem(QAction* item, const Handler& handler);
     void bindMouseMove(QWidget* widget, std::function<void()> handler);
     void loadPicture();
+    // Copy, paste and the undoing of an erase (form1_edit.cpp).
+    void createEditItems();
+    void bindEditItems();
+    void showMenuHelp(const QString& help);
 
     // Runs a handler; whatever it throws ends up in the general error box.
     template <class Action> void guarded(Action&& action) noexcept {

@@ -158,6 +158,7 @@ void TForm1::createMenus() {
     saveItem = addItem(fileMenu, "Sauvegarderfeuilledecalcules1",
                        QStringLiteral("Sauvegarder feuille de calcul"),
                        QKeySequence(Qt::CTRL | Qt::Key_F2));
+    createEditItems();
     drawingItem = addItem(fileMenu, "voirdessin1", QStringLiteral("Voir dessin!"),
                           QKeySequence(Qt::CTRL | Qt::Key_A));
     viscosityItem = addItem(fileMenu, "indiceviscosite1", QStringLiteral("Indice de viscosité..."),
@@ -259,6 +260,7 @@ void TForm1::bindEvents() {
 
     bindMenuItem(loadItem, [this] { openLoadDialog(); });
     bindMenuItem(saveItem, [this] { openSaveDialog(); });
+    bindEditItems();
     bindMenuItem(drawingItem, [this] { toggleDrawingView(); });
     bindMenuItem(viscosityItem, [this] { showViscosityWindow(); });
     bindMenuItem(quitItem, [this] { quit(); });

@@ -68,7 +68,8 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(self.field("Package"), "zyg-calculette")
         self.assertTrue(self.deb.endswith(".deb"))
         depends = self.field("Depends")
-        for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6"):
+        for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6",
+                        "qt6-translations-l10n"):
             self.assertIn(library, depends)
 
     def test_contents_in_the_standard_places(self):

@@ -45,6 +45,9 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(quietMessages);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    // The toolkit keeps its own English texts here, unlike in the program: the
+    // system's reasons in the file error boxes are the toolkit's texts, and
+    // the scenarios compare them as they were written.
     QApplication::setApplicationName(QString::fromLatin1(zyg::applicationTitle));
 
     bool trace = false;

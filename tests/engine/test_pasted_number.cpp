@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,73 @@ TEST(Pasting, PastedOperandsCompute) {
     EXPECT_EQ(observer.sheet,
               (std::vector<std::string>{" 1234,5", "+ -0,5", std::string(36, '-') + ' ',
                                         "EGAL   = 1234"}));
+}
+
+// Numbers in every accepted form, each pasted into a fresh calculator with
+// four decimals: the operand holds exactly the characters the keys would
+// have typed, whatever the separators, and no box is shown.
+TEST(Pasting, EveryFormGivesTheTypedOperand) {
+    std::mt19937 random(20261216);
+    const auto uniform = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const auto digits = [&](int count, bool leadingNonZero) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += static_cast<char>('0' + uniform(i == 0 && leadingNonZero ? 1 : 0, 9));
+        }
+        return text;
+    };
+    const std::string groupSeparators[] = {"", " ", "\xA0", "'", "\x92"};
+    const std::string blanks[] = {"", " ", "\t", "\r\n", "\xA0"};
+
+    for (int round = 0; round < 5000; ++round) {
+        const bool zeroInteger = uniform(0, 4) == 0;
+        const std::string integer = zeroInteger ? "0" : digits(uniform(1, 12), true);
+        const std::string decimals =
+            zeroInteger ? digits(uniform(1, 3), false) + '1' : digits(uniform(0, 4), false);
+        const bool negative = uniform(0, 1) == 1;
+        const int exponent = uniform(0, 2) == 0 ? -1 : uniform(0, 99);
+        const bool exponentNegative = uniform(0, 1) == 1;
+
+        // The operand text that typing these keys leaves.
+        std::string typed = (negative ? "-" : " ") + integer;
+        if (!decimals.empty()) {
+            typed += ',' + decimals;
+        }
+        if (exponent >= 0) {
+            typed += std::string("E") + (exponentNegative ? '-' : '+') + std::to_string(exponent);
+        }
+
+        // The same number as a person may have copied it.
+        const std::string& separator = groupSeparators[uniform(0, 4)];
+        std::string text = blanks[uniform(0, 4)] + (negative ? "-" : (uniform(0, 3) ? "" : "+"));
+        for (std::size_t i = 0; i < integer.size(); ++i) {
+            if (i > 0 && (integer.size() - i) % 3 == 0) {
+                text += separator;
+            }
+            text += integer[i];
+        }
+        if (!decimals.empty()) {
+            text += (uniform(0, 1) ? ',' : '.') + decimals;
+        }
+        if (exponent >= 0) {
+            text += uniform(0, 1) ? 'E' : 'e';
+            text += exponentNegative ? "-" : (uniform(0, 1) ? "+" : "");
+            if (exponent < 10 && uniform(0, 1)) {
+                text += '0';
+            }
+            text += std::to_string(exponent);
+        }
+        text += blanks[uniform(0, 4)];
+
+        Observer observer;
+        Calculator calc(observer);
+        calc.chooseDecimals(4);
+        calc.pasteNumber(text);
+        ASSERT_EQ(activeText(calc), typed) << "pasted " << printable(text);
+        ASSERT_EQ(observer.boxes, std::vector<std::string>()) << "pasted " << printable(text);
+    }
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST(SheetView, ErasedLinesComeBackBeforeTheLinesWrittenSince) {
 }
 
 // The heading goes only when it is still the first line; an erased sheet
-// that had no line adds none.
+// that had no line adds none, one that had one empty line gives it back.
 TEST(SheetView, RestoringKeepsEveryLineThatIsNoNewHeading) {
     SheetView sheet;
     sheet.setReadOnly(false);
@@ -105,6 +105,15 @@ TEST(SheetView, RestoringKeepsEveryLineThatIsNoNewHeading) {
     sheet.restoreErasedLines();
     EXPECT_EQ(sheet.lines(), (QStringList{QString(), QStringLiteral("x"),
                                           QStringLiteral("written over the heading")}));
+
+    sheet.setLines({QString()});
+    sheet.clearToHeading();
+    sheet.restoreErasedLines();
+    EXPECT_EQ(sheet.lines(), QStringList{QString()});
+    sheet.clearToHeading();
+    sheet.appendLine(QStringLiteral("y"));
+    sheet.restoreErasedLines();
+    EXPECT_EQ(sheet.lines(), (QStringList{QString(), QStringLiteral("y")}));
 }
 
 TEST(SheetView, ReplacingTheSheetForgetsTheErasedLines) {

@@ -153,7 +153,9 @@ class DebianPackage(unittest.TestCase):
                 lambda: desktop.accessible_tree("ZYG CALCULETTE", OPTIONS.python_a11y),
                 20, "the accessible tree")
         bound = [node for node in walk(tree) if node.get("keys")]
-        shortcuts = {node["keys"][0]: node["name"]
+        # The manual names the modifiers as the French menus show them
+        # ("Maj" for Shift); the accessibility bus gets the toolkit's names.
+        shortcuts = {node["keys"][0].replace("Shift+", "Maj+"): node["name"]
                      for node in bound if node["role"] == "menu item"}
         letters = {node["keys"][0].removeprefix("Alt+").lower(): node["name"]
                    for node in bound if node["role"] == "push button"}

@@ -9,10 +9,12 @@
 
 #include "engine_state.h"
 #include "operand_engine.h"
+#include "pasted_number.h"
 #include "state_record.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zyg {
@@ -80,6 +82,16 @@ public:
     // leave the digit buttons locked and "C" as it was.
     void typeCharacter(char ch);
     void pressEditKey(EditKey key);
+    // A number pasted from the clipboard. It is typed as the keyboard types
+    // it: its digits and comma one by one as typed characters, then the sign
+    // as Insert and the exponent as End, its sign and its digits, so that
+    // every entry rule, limit and message applies. Once a character is
+    // refused at the end of the number, the characters after it are left out
+    // (they would be refused the same way, each with its box); when none is
+    // taken the sign and the exponent are left out too. A text that is not
+    // one number (readPastedNumber) changes nothing and shows an
+    // information box that says why.
+    void pasteNumber(std::string_view text);
 
     // Decimals option 0 to 4; the display keeps its text until the next refresh.
     void chooseDecimals(int option);
@@ -115,6 +127,8 @@ private:
     void resetKey();
     void resetAfterError();
     void endErrorState();
+    void enterPasted(const PastedNumber& number);
+    bool typeCharacters(std::string_view characters);
 
     // Operator and equals keys.
     void operatorKey(char op, Source source);

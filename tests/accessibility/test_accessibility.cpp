@@ -147,6 +147,26 @@ TEST_F(AccessibleWindow, SheetIsNamedAndReadsOutItsLines) {
     EXPECT_EQ(value(sheet), shown);
 }
 
+// A screen reader reads a menu item by its caption and its shortcut.
+TEST_F(AccessibleWindow, CopyPasteAndRestoreItemsAreNamedWithTheirShortcuts) {
+    const std::map<const QObject*, std::pair<QString, QString>> items = {
+        {Form1->copyItem, {QStringLiteral("Copier l'affichage"), QStringLiteral("Ctrl+C")}},
+        {Form1->pasteItem, {QStringLiteral("Coller un nombre"), QStringLiteral("Ctrl+Shift+V")}},
+        {Form1->restoreSheetItem,
+         {QStringLiteral("Rétablir la feuille effacée"), QStringLiteral("Ctrl+Z")}},
+    };
+    int found = 0;
+    for (QAccessibleInterface* node : tree) {
+        if (const auto item = items.find(node->object()); item != items.end()) {
+            ++found;
+            EXPECT_EQ(node->role(), QAccessible::MenuItem);
+            EXPECT_EQ(node->text(QAccessible::Name), item->second.first);
+            EXPECT_EQ(node->text(QAccessible::Accelerator), item->second.second);
+        }
+    }
+    EXPECT_EQ(found, 3);
+}
+
 TEST_F(AccessibleWindow, ViscosityWindowFieldsAreNamedAfterWhatTheyHold) {
     QWidget* viscosity = zyg::viscosityWindow();
     if (viscosity == nullptr) {

@@ -14,8 +14,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -60,6 +62,9 @@ const Key namedKeys[] = {
     {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
     {Qt::Key_D, Qt::ControlModifier, "Ctrl+D"},
     {Qt::Key_I, Qt::ControlModifier, "Ctrl+I"},
+    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+    {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+V"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
     {Qt::Key_E, Qt::AltModifier, "Alt+E"},
     {Qt::Key_P, Qt::AltModifier, "Alt+P"},
 };
@@ -80,6 +85,9 @@ const char* const menuItems[] = {"N01",
                                  "lettre",
                                  "calculatrice1",
                                  "indiceviscosite1",
+                                 "Copieraffichage1",
+                                 "Collernombre1",
+                                 "Retablirfeuille1",
                                  "vers1",
                                  "virgule1"};
 
@@ -98,11 +106,13 @@ protected:
                                 folder.filePath(QStringLiteral("viscosite.tab"))));
     }
 
-    // Fresh windows and no saved pair, so that a stream plays alike alone.
+    // Fresh windows, no saved pair and nothing to paste, so that a stream
+    // plays alike alone.
     void start() {
         zyg::destroyForms();
         QFile::remove(folder.filePath(QStringLiteral("pair.zyg")));
         QFile::remove(folder.filePath(QStringLiteral("pair.zyg1.zy")));
+        QGuiApplication::clipboard()->clear();
         zyg::createForms(dialogs);
         zyg::showMainWindow();
         Form1->activateWindow();

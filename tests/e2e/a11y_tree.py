@@ -34,9 +34,10 @@ def describe(node):
     if "Component" in interfaces:
         box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
         entry["extents"] = [box.x, box.y, box.width, box.height]
-    entry["children"] = [
-        describe(node.get_child_at_index(i)) for i in range(node.get_child_count())
-    ]
+    # The toolkit counts cells of the file dialog's folder view that it then
+    # cannot give: such a child is left out.
+    children = (node.get_child_at_index(i) for i in range(node.get_child_count()))
+    entry["children"] = [describe(child) for child in children if child is not None]
     return entry
 
 

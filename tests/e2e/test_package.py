@@ -68,7 +68,8 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(self.field("Package"), "zyg-calculette")
         self.assertTrue(self.deb.endswith(".deb"))
         depends = self.field("Depends")
-        for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6"):
+        for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6",
+                        "qt6-translations-l10n"):
             self.assertIn(library, depends)
 
     def test_contents_in_the_standard_places(self):
@@ -152,7 +153,9 @@ class DebianPackage(unittest.TestCase):
                 lambda: desktop.accessible_tree("ZYG CALCULETTE", OPTIONS.python_a11y),
                 20, "the accessible tree")
         bound = [node for node in walk(tree) if node.get("keys")]
-        shortcuts = {node["keys"][0]: node["name"]
+        # The manual names the modifiers as the French menus show them
+        # ("Maj" for Shift); the accessibility bus gets the toolkit's names.
+        shortcuts = {node["keys"][0].replace("Shift+", "Maj+"): node["name"]
                      for node in bound if node["role"] == "menu item"}
         letters = {node["keys"][0].removeprefix("Alt+").lower(): node["name"]
                    for node in bound if node["role"] == "push button"}

@@ -19,7 +19,7 @@ import tempfile
 import time
 import unittest
 
-from desktop import HERE, Desktop, Program, find, find_one, wait_until
+from desktop import HERE, Desktop, Program, find, find_one, wait_until, walk
 
 OPTIONS = None
 TITLE = "ZYG CALCULETTE"
@@ -101,13 +101,17 @@ class RealWindow(unittest.TestCase):
         return self.wait_tree(lambda tree: self.display(tree) == shown,
                               f'the display showing "{shown}"')
 
-    def quit_and_check(self):
-        """Ctrl+Q ends the program at once, with success and nothing on stderr."""
+    def quit_and_check(self, toolkit_notices=None):
+        """Ctrl+Q ends the program at once, with success and nothing on stderr
+        but the toolkit's own notices that match toolkit_notices."""
         # There is no window manager to give the focus back after a dialog.
         self.desktop.focus(self.desktop.wait_for_window(TITLE))
         self.desktop.keys("ctrl+q")
         self.assertEqual(self.program.wait_exit(10), 0)
-        self.assertEqual(self.program.stderr(), "")
+        lines = self.program.stderr().splitlines()
+        if toolkit_notices is not None:
+            lines = [line for line in lines if not re.fullmatch(toolkit_notices, line)]
+        self.assertEqual(lines, [])
 
     def shoot(self, window, name):
         os.makedirs(OPTIONS.shots, exist_ok=True)
@@ -273,6 +277,54 @@ class RealWindow(unittest.TestCase):
         self.assertEqual(png_size(shot), (width, height))
         self.desktop.keys("1", "2", "plus", "3", "equal")
         self.wait_display("15")
+        self.quit_and_check()
+
+    def test_file_dialogs_speak_french(self):
+        """The toolkit's own texts are French whatever the locale (LANG=C.UTF-8
+        here): the buttons of the file dialogs as a screen reader reads them."""
+        self.start()
+        self.main_window()
+        for shortcut, title, confirm in (
+                ("ctrl+F2", "SAUVEGARDER FEUILLE DE CALCUL...", "Enregistrer"),
+                ("ctrl+F1", "CHARGER FEUILLES DE CALCUL...", "Ouvrir")):
+            with self.subTest(dialog=title):
+                self.desktop.focus(self.desktop.wait_for_window(TITLE))
+                self.desktop.keys(shortcut)
+                dialog = self.desktop.wait_for_window(title)
+
+                def dialog_node(tree):
+                    found = [node for node in walk(tree)
+                             if node["role"] in ("dialog", "frame") and node["name"] == title]
+                    return found[0] if found else None
+
+                node = self.wait_tree(dialog_node, f"the dialog {title} on the bus")
+                buttons = {button["name"] for button in find(dialog_node(node),
+                                                              role="push button")}
+                self.assertIn(confirm, buttons)
+                self.assertIn("Annuler", buttons)
+                self.assertFalse(buttons & {"Save", "Open", "Cancel"}, buttons)
+                self.desktop.focus(dialog)
+                self.desktop.keys("Escape")
+                wait_until(lambda: not self.desktop.visible_windows("^" + title[:10]), 10,
+                           "the dialog to close")
+        # While a screen reader reads it, the toolkit's accessible view of the
+        # dialog's folder list asks for cells it does not have, and says so.
+        self.quit_and_check(toolkit_notices=r"QAccessibleTable::child: Invalid index at: \d+ \d+")
+
+    def test_copy_and_paste_through_the_system_clipboard(self):
+        """Ctrl+C puts the display on the X clipboard and Ctrl+Shift+V enters
+        it again; Ctrl+Shift+V is not Ctrl+V, which would hide the sheet."""
+        self.start()
+        window = self.main_window()
+        self.desktop.keys("1", "2", "comma", "5", "asterisk", "2", "equal")
+        self.wait_display("25")
+        self.desktop.keys("ctrl+c", "z")
+        self.wait_display(" 0")
+        self.desktop.keys("ctrl+shift+v")
+        self.wait_display("25")
+        self.desktop.keys("plus", "1", "equal")
+        self.wait_display("26")
+        self.assertEqual(self.desktop.geometry(window)[2], CLIENT[0])
         self.quit_and_check()
 
     def test_screenshots_of_every_view(self):

@@ -1,6 +1,7 @@
 // zyg-replay [--trace] [SCRIPT]: builds the program's windows on Qt's
 // offscreen platform, plays the script (or standard input) and prints the
 // display, the status text, the sheet and every box shown.
+#include "clipboard_actions.h"
 #include "form1.h"
 #include "print_actions.h"
 #include "replay.h"
@@ -45,6 +46,9 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(quietMessages);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    // The toolkit keeps its own English texts here, unlike in the program: the
+    // system's reasons in the file error boxes are the toolkit's texts, and
+    // the scenarios compare them as they were written.
     QApplication::setApplicationName(QString::fromLatin1(zyg::applicationTitle));
 
     bool trace = false;
@@ -79,6 +83,7 @@ int main(int argc, char* argv[]) {
         zyg::addViscosityActions(replay);
         zyg::addInspectActions(replay);
         zyg::addPrintActions(replay, dialogs);
+        zyg::addClipboardActions(replay);
         try {
             replay.play(script, out, trace);
             replay.writeResults(out);

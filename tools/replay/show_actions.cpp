@@ -1,5 +1,6 @@
 #include "show_actions.h"
 
+#include "clipboard_actions.h"
 #include "form1.h"
 #include "replay.h"
 
@@ -103,7 +104,11 @@ public:
             check = item->isChecked() ? QStringLiteral(", checked") : QStringLiteral(", unchecked");
         }
         replay_.output() << "menu " << name << ": \"" << item->text() << '"' << check
-                         << (item->isEnabled() ? ", enabled" : ", disabled") << '\n';
+                         << (item->isEnabled() ? ", enabled" : ", disabled");
+        if (!item->statusTip().isEmpty()) {
+            replay_.output() << ", help \"" << item->statusTip() << '"';
+        }
+        replay_.output() << '\n';
     }
 
     void display(const QString&) const {
@@ -112,6 +117,10 @@ public:
 
     void status(const QString&) const {
         replay_.output() << "status: " << form().statusText() << '\n';
+    }
+
+    void clipboard(const QString&) const {
+        replay_.output() << "clipboard: " << describeClipboard() << '\n';
     }
 
     void state(const QString& name) const {
@@ -236,6 +245,7 @@ void addInspectActions(Replay& replay) {
         {QStringLiteral("readonly"), {&Inspector::readOnly, true}},
         {QStringLiteral("display"), {&Inspector::display, false}},
         {QStringLiteral("status"), {&Inspector::status, false}},
+        {QStringLiteral("clipboard"), {&Inspector::clipboard, false}},
         {QStringLiteral("state"), {&Inspector::state, true}},
         {QStringLiteral("width"), {&Inspector::width, false}},
         {QStringLiteral("font"), {&Inspector::font, true}},

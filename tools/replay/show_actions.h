@@ -2,10 +2,12 @@
 // action "show WHAT" prints one line (or a few) at that point of the output:
 //   show focus           the control that holds the keyboard focus
 //                        ("Form1" for the window itself, WINDOW.NAME elsewhere)
-//   show menu ITEM       caption, check mark and enabled state of a menu item
+//   show menu ITEM       caption, check mark, enabled state and help text of a
+//                        menu item
 //   show readonly NAME   whether a text area is read-only or editable
 //   show display         the display's text
 //   show status          the status text
+//   show clipboard       what the clipboard holds (clipboard_actions.h)
 //   show state NAME      whether a control is visible and enabled
 //   show width           the main window's client size
 //   show font NAME       the font of a control

@@ -161,20 +161,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return routeKeyEvent(watched, static_cast<QKeyEvent*>(event));
     case QEvent::ShortcutOverride:
         return routeShortcutOverride(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::StatusTip:
+        if (watched == this) {
+            showMenuHelp(static_cast<QStatusTipEvent*>(event)->tip());
+            return true;
+        }
+        break;
     case QEvent::WindowActivate:
         if (watched == this) {
             windowActivated();
-        }
-        break;
-    case QEvent::StatusTip:
-        // The help text of a menu item under the pointer; the items without
-        // one leave the status text as it is.
-        if (watched == this) {
-            const QString help = static_cast<QStatusTipEvent*>(event)->tip();
-            if (!help.isEmpty()) {
-                setStatusText(help);
-            }
-            return true;
         }
         break;
     default:

@@ -15,6 +15,7 @@
 //   form1_status.cpp             status texts, drawing view, About window
 //   form1_files.cpp              loading and saving sheets
 //   form1_print.cpp              printing the sheet, exporting it as a PDF
+//   form1_edit.cpp               copy, paste, putting back an erased sheet
 #pragma once
 
 #include "calculator.h"
@@ -108,6 +109,9 @@ public:
     QAction* saveItem = nullptr;
     QAction* printItem = nullptr;
     QAction* exportItem = nullptr;
+    QAction* copyItem = nullptr;
+    QAction* pasteItem = nullptr;
+    QAction* restoreSheetItem = nullptr;
     QAction* drawingItem = nullptr;
     QAction* viscosityItem = nullptr;
     QAction* quitItem = nullptr;
@@ -166,6 +170,9 @@ public:
     void quit();
     void showAbout();
     void showViscosityWindow();
+    void copyDisplay();
+    void pasteNumber();
+    void restoreErasedSheet();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -185,6 +192,10 @@ private:
     void loadPicture();
     void createPrintItems();
     zyg::SheetPrintLook printLook() const;
+    // Copy, paste and the undoing of an erase (form1_edit.cpp).
+    void createEditItems();
+    void bindEditItems();
+    void showMenuHelp(const QString& help);
 
     // Runs a handler; whatever it throws ends up in the general error box.
     template <class Action> void guarded(Action&& action) noexcept {

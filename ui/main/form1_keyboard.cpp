@@ -224,12 +224,18 @@ bool TForm1::routeKeyEvent(QObject* watched, QKeyEvent* event) {
 }
 
 // The sheet would take some menu shortcuts for itself (Ctrl+A, Ctrl+V);
-// the menu items have them wherever the focus is.
+// the menu items have them wherever the focus is. Only the copy key stays
+// the sheet's while lines are selected on it, so that it copies them: a
+// read-only text area claims no key before the shortcuts, it is claimed here.
 bool TForm1::routeShortcutOverride(QObject* watched, QKeyEvent* event) {
     if (watched != sheet) {
         return false;
     }
     const QKeySequence pressed(event->keyCombination());
+    if (pressed == copyItem->shortcut() && sheet->textCursor().hasSelection()) {
+        event->accept();
+        return true;
+    }
     for (QAction* item : findChildren<QAction*>()) {
         if (!item->shortcut().isEmpty() && item->shortcut() == pressed) {
             event->ignore();

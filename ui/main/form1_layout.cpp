@@ -159,6 +159,7 @@ void TForm1::createMenus() {
                        QStringLiteral("Sauvegarder feuille de calcul"),
                        QKeySequence(Qt::CTRL | Qt::Key_F2));
     createPrintItems();
+    createEditItems();
     drawingItem = addItem(fileMenu, "voirdessin1", QStringLiteral("Voir dessin!"),
                           QKeySequence(Qt::CTRL | Qt::Key_A));
     viscosityItem = addItem(fileMenu, "indiceviscosite1", QStringLiteral("Indice de viscosité..."),
@@ -260,6 +261,7 @@ void TForm1::bindEvents() {
 
     bindMenuItem(loadItem, [this] { openLoadDialog(); });
     bindMenuItem(saveItem, [this] { openSaveDialog(); });
+    bindEditItems();
     bindMenuItem(drawingItem, [this] { toggleDrawingView(); });
     bindMenuItem(viscosityItem, [this] { showViscosityWindow(); });
     bindMenuItem(quitItem, [this] { quit(); });

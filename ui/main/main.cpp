@@ -7,6 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(zyg::applicationTitle));
+    zyg::useFrenchToolkitTexts();
 
     zyg::QtDialogs dialogs;
     zyg::createForms(dialogs);

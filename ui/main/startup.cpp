@@ -4,10 +4,13 @@
 #include "form4.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 
 #ifdef ZYG_HAVE_VISCOSITY
 #include "form3.h"
@@ -34,6 +37,17 @@ QIcon applicationIcon() {
 }
 
 } // namespace
+
+QTranslator* useFrenchToolkitTexts() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_fr"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
 
 void createForms(Dialogs& dialogs) {
     // Every window without an icon of its own takes the application's.

@@ -12,6 +12,7 @@
 class TForm1;
 class TForm3;
 class TForm4;
+class QTranslator;
 class QWidget;
 
 namespace zyg {
@@ -53,6 +54,13 @@ extern zyg::WindowOnDemand<TForm4> Form4;
 extern zyg::WindowOnDemand<TForm3> Form3;
 
 namespace zyg {
+
+// Puts the toolkit's own texts (file and font dialogs, standard buttons, the
+// sheet's context menu) into French, whatever the system's language, from
+// the toolkit's installed translations. Gives the translator, owned by the
+// application, or null when the translations are not installed: the toolkit
+// then keeps its English texts. Number entry does not follow the language.
+QTranslator* useFrenchToolkitTexts();
 
 // Gives every window the application icon, creates Form1 (which runs init)
 // and readies Form4 and Form3 to be created when first used. The windows use

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <utility>
 
 const QString SheetView::heading = QStringLiteral("-FEUILLE DE CALCUL-");
 
@@ -100,17 +101,52 @@ int SheetView::lineCount() const {
     return isEmptySheet() ? 0 : document()->blockCount();
 }
 
+// The raw text keeps every character of the lines as they are (the plain
+// text would turn no-break spaces into blanks), blocks separated by U+2029.
 void SheetView::clearToHeading() {
-    setLines({heading});
+    ErasedLines erased{document()->toRawText(), !isEmptySheet()};
+    erased.text.replace(QChar::ParagraphSeparator, u'\n');
+    setText(heading, true);
+    erased_ = std::move(erased);
+    emit erasedLinesKept(true);
+}
+
+void SheetView::restoreErasedLines() {
+    if (!erased_) {
+        return;
+    }
+    ErasedLines restored = *std::exchange(erased_, std::nullopt);
+    QStringList since = lines();
+    if (!since.isEmpty() && since.first() == heading) {
+        since.removeFirst();
+    }
+    if (!since.isEmpty()) {
+        if (restored.holdsLines) {
+            restored.text += u'\n';
+        }
+        restored.text += since.join(u'\n');
+        restored.holdsLines = true;
+    }
+    setText(restored.text, restored.holdsLines);
+    emit erasedLinesKept(false);
+}
+
+void SheetView::forgetErasedLines() {
+    if (erased_) {
+        erased_.reset();
+        emit erasedLinesKept(false);
+    }
 }
 
 void SheetView::setLines(const QStringList& lines) {
+    forgetErasedLines();
     setText(lines.join(QChar(u'\n')), !lines.isEmpty());
 }
 
 // The text goes to the text area whole: a list of its lines would cost a
 // string for every line of a sheet that may hold millions.
 void SheetView::setWholeText(QString text) {
+    forgetErasedLines();
     const bool holdsLines = !text.isEmpty();
     zyg::toTextAreaLines(text);
     setText(text, holdsLines);

@@ -169,24 +169,24 @@ void Calculator::load(const StateRecord& record) {
 // ---------------------------------------------------------------------------
 // Entry keys
 
-// The keyboard's digit entry: also while a function result is shown.
-void Calculator::enterCharacter(char ch) {
+void Calculator::putDigitOrComma(char ch) {
     engine_.storeArmed = false;
     memoryRecalled_ = false;
     engine_.moveCursor(1);
     engine_.putChar(ch);
     refreshDisplay();
+}
+
+// The keyboard's digit entry: also while a function result is shown.
+void Calculator::enterCharacter(char ch) {
+    putDigitOrComma(ch);
     endErrorState();
 }
 
 // While a function result is shown the digit and comma buttons do nothing.
 void Calculator::digitButton(char ch) {
     if (!engine_.functionResultShown) {
-        engine_.storeArmed = false;
-        memoryRecalled_ = false;
-        engine_.moveCursor(1);
-        engine_.putChar(ch);
-        refreshDisplay();
+        putDigitOrComma(ch);
     }
     endErrorState();
 }

@@ -118,6 +118,7 @@ private:
     enum class Source { Button, Keyboard };
 
     // Entry keys.
+    void putDigitOrComma(char ch);
     void enterCharacter(char ch);
     void digitButton(char ch);
     void signKey();

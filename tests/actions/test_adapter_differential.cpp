@@ -28,10 +28,6 @@
 
 namespace {
 
-QString fromCodePage(const std::string& text) {
-    return zyg::fromWindows1252(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-}
-
 // What the core tells, as the window would show it.
 struct CoreView : zyg::CalculatorEvents {
     QString display = QStringLiteral("0");
@@ -39,12 +35,14 @@ struct CoreView : zyg::CalculatorEvents {
     QStringList boxes;
     bool clearKeyEnabled = true;
 
-    void displayChanged(const std::string& text) override { display = fromCodePage(text); }
-    void sheetLineAppended(const std::string& line) override { lines << fromCodePage(line); }
+    void displayChanged(const std::string& text) override { display = zyg::fromWindows1252(text); }
+    void sheetLineAppended(const std::string& line) override {
+        lines << zyg::fromWindows1252(line);
+    }
     void noticeShown(zyg::NoticeKind kind, const std::string& text) override {
         boxes << (kind == zyg::NoticeKind::Message ? QStringLiteral("message: ")
                                                    : QStringLiteral("information: ")) +
-                     fromCodePage(text);
+                     zyg::fromWindows1252(text);
     }
     void clearKeyEnabledChanged(bool enabled) override { clearKeyEnabled = enabled; }
 };

@@ -47,27 +47,16 @@ std::map<QString, QByteArray> contentsOf(const QString& folder) {
     return found;
 }
 
-class ExportFaults : public ::testing::Test {
+// The window of the saving and loading fault tests, with the sheet example
+// written on its sheet.
+class ExportFaults : public faults::FileFaults {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        QImage picture(4, 4, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        ASSERT_TRUE(picture.save(path("image.bmp"), "BMP"));
-        form = std::make_unique<TForm1>(dialogs);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        FileFaults::SetUp();
         QTest::keyClicks(QApplication::focusWidget(), "12+3=*2=");
     }
 
-    void TearDown() override {
-        form.reset();
-        QDir::setCurrent(previous);
-    }
-
+    using FileFaults::path;
     QString path(const QString& name) const { return folder.filePath(name); }
 
     // Exports under the name typed in the file dialog; the boxes it shows.
@@ -88,11 +77,6 @@ protected:
         return QStringLiteral("error|Erreur|Impossible d'exporter la feuille dans \"%1\" :\r%2")
             .arg(QDir::toNativeSeparators(pdf), QString::fromUtf8(reason));
     }
-
-    QTemporaryDir folder;
-    QString previous;
-    zyg::ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(ExportFaults, IntoAMissingFolder) {

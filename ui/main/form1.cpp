@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,18 +23,6 @@ namespace {
 
 const QSize clientSize(665, 378);
 
-// The sizes a title bar or a task bar shows; launchers and switchers take the
-// larger ones from the installed icon theme. Every size given here is decoded
-// at start-up and sent to the X server when the window is shown, and the two
-// largest cost more than all the others together.
-QIcon applicationIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/icons/zyg-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
-}
-
 } // namespace
 
 TForm1::TForm1(zyg::Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
@@ -44,7 +31,6 @@ TForm1::TForm1(zyg::Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), di
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(applicationIcon());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

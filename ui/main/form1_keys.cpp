@@ -10,10 +10,6 @@
 
 namespace {
 
-QString fromCodePage(const std::string& text) {
-    return zyg::fromWindows1252(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-}
-
 bool isDigitOrComma(zyg::Key key) {
     return (key >= zyg::Key::Digit0 && key <= zyg::Key::Digit9) || key == zyg::Key::Comma;
 }
@@ -39,17 +35,17 @@ QPushButton* TForm1::keyButton(zyg::Key key) const {
 }
 
 void TForm1::displayChanged(const std::string& text) {
-    display->setText(fromCodePage(text));
+    display->setText(zyg::fromWindows1252(text));
 }
 
 void TForm1::sheetLineAppended(const std::string& line) {
-    sheet->appendLine(fromCodePage(line));
+    sheet->appendLine(zyg::fromWindows1252(line));
 }
 
 void TForm1::noticeShown(zyg::NoticeKind kind, const std::string& text) {
     const zyg::BoxKind box =
         kind == zyg::NoticeKind::Message ? zyg::BoxKind::Message : zyg::BoxKind::Information;
-    dialogs_.showBox(box, fromCodePage(text));
+    dialogs_.showBox(box, zyg::fromWindows1252(text));
 }
 
 void TForm1::clearKeyEnabledChanged(bool enabled) {

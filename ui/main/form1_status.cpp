@@ -33,8 +33,7 @@ void TForm1::showKeyHint(const zyg::KeypadKey& key) {
         return;
     case zyg::KeyHint::Memory: {
         const std::string text = calc->statusTextOf(key.key);
-        setStatusText(
-            zyg::fromWindows1252(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))));
+        setStatusText(zyg::fromWindows1252(text));
         return;
     }
     case zyg::KeyHint::None:

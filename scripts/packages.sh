@@ -8,7 +8,7 @@ ZYG_PACKAGES=(
     xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     dpkg-dev appstream desktop-file-utils lintian poppler-utils
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     fonts-urw-base35 fonts-dejavu-core
 )
 

@@ -23,7 +23,7 @@ std::map<std::string, std::map<long, double>> nanosecondsPerAppend;
 QStringList sheetOf(long lines) {
     QStringList result;
     result.reserve(lines);
-    result.append(SheetView::heading);
+    result.append(zyg::SheetView::heading);
     for (long i = 1; i < lines; ++i) {
         result.append(i % 2 ? QStringLiteral(" 12345,67") : QStringLiteral("+ 3"));
     }
@@ -32,12 +32,12 @@ QStringList sheetOf(long lines) {
 
 // One shown sheet per size, filled once and reused by both benchmarks; they
 // go before the application does.
-std::map<long, std::unique_ptr<SheetView>> sheets;
+std::map<long, std::unique_ptr<zyg::SheetView>> sheets;
 
-SheetView& sheetWith(long lines) {
+zyg::SheetView& sheetWith(long lines) {
     auto& sheet = sheets[lines];
     if (!sheet) {
-        sheet = std::make_unique<SheetView>();
+        sheet = std::make_unique<zyg::SheetView>();
         sheet->resize(290, 359);
         sheet->setLines(sheetOf(lines));
         sheet->show();
@@ -50,7 +50,7 @@ const QString resultLine = QStringLiteral("EGAL   = 123456789,12");
 
 // The append itself: the line goes in, is laid out and the caret follows it.
 void appendLine(benchmark::State& state) {
-    SheetView& sheet = sheetWith(state.range(0));
+    zyg::SheetView& sheet = sheetWith(state.range(0));
     for (auto _ : state) {
         sheet.appendLine(resultLine);
     }
@@ -60,7 +60,7 @@ void appendLine(benchmark::State& state) {
 
 // The append and the repaint that follows it on screen.
 void appendAndPaint(benchmark::State& state) {
-    SheetView& sheet = sheetWith(state.range(0));
+    zyg::SheetView& sheet = sheetWith(state.range(0));
     for (auto _ : state) {
         sheet.appendLine(resultLine);
         QApplication::processEvents();

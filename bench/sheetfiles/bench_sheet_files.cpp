@@ -23,7 +23,7 @@ std::unique_ptr<QTemporaryDir> folder;
 std::map<std::string, std::map<long, double>> milliseconds;
 
 QString sheetText(long lines) {
-    QString text = SheetView::heading + QStringLiteral("\r\n");
+    QString text = zyg::SheetView::heading + QStringLiteral("\r\n");
     text.reserve(lines * 24);
     for (long i = 1; i < lines; ++i) {
         text +=
@@ -36,7 +36,7 @@ QString sheetText(long lines) {
 QString pairOf(long lines) {
     const QString name = folder->filePath(QStringLiteral("sheet%1.zyg").arg(lines));
     if (!QFile::exists(name)) {
-        SheetView sheet;
+        zyg::SheetView sheet;
         sheet.setWholeText(sheetText(lines));
         zyg::StateRecord state;
         state.operands.operand1.assign(" 0");
@@ -50,7 +50,7 @@ QString pairOf(long lines) {
 void textAreaTakesText(benchmark::State& state) {
     const QString text =
         sheetText(state.range(0)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    SheetView sheet;
+    zyg::SheetView sheet;
     for (auto _ : state) {
         sheet.setPlainText(text);
     }
@@ -58,7 +58,7 @@ void textAreaTakesText(benchmark::State& state) {
 
 void loadPair(benchmark::State& state) {
     const QString name = pairOf(state.range(0));
-    SheetView sheet;
+    zyg::SheetView sheet;
     for (auto _ : state) {
         const zyg::LoadedSheet loaded = zyg::readSheetPair(zyg::pairToLoad(name));
         sheet.setWholeText(loaded.text);
@@ -78,7 +78,7 @@ void writeBytes(benchmark::State& state) {
 }
 
 void savePair(benchmark::State& state) {
-    SheetView sheet;
+    zyg::SheetView sheet;
     sheet.setWholeText(sheetText(state.range(0)));
     const zyg::StateRecord record;
     const QString name = folder->filePath(QStringLiteral("saved.zyg"));

@@ -9,8 +9,8 @@
 // Medians of PRESSES single presses (default 41); the cases take turns, so
 // that a busy machine slows them alike. "First press" is a press in a window
 // whose table is not yet read.
-#include "form3.h"
 #include "scripted_dialogs.h"
+#include "viscosity_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -76,7 +76,7 @@ public:
 
 private:
     zyg::ScriptedDialogs dialogs_;
-    TForm3 form_;
+    zyg::ViscosityWindow form_;
     QLineEdit* visco100_ = nullptr;
     QLineEdit* visco40_ = nullptr;
     QPushButton* button_ = nullptr;

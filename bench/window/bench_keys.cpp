@@ -40,7 +40,7 @@ char kindOf(char key) {
 class SizedWindow {
 public:
     explicit SizedWindow(long lines) : lines_(lines) {
-        window_.form().sheet->setLines(sessionLines(lines));
+        window_.form().controls().sheet->setLines(sessionLines(lines));
         untilAnswering();
         boxesBefore_ = window_.boxesShown();
     }

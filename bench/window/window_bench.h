@@ -9,7 +9,7 @@
 // turns, so that a busy machine slows them alike.
 #pragma once
 
-#include "form1.h"
+#include "main_window.h"
 #include "scripted_dialogs.h"
 #include "sheet_view.h"
 
@@ -51,7 +51,7 @@ inline QStringList sessionLines(long count) {
     QStringList lines;
     lines.reserve(count);
     if (count > 0) {
-        lines.append(SheetView::heading);
+        lines.append(zyg::SheetView::heading);
     }
     for (long i = 0; lines.size() < count; ++i) {
         const QString n = QString::number(10000 + i % 89999);
@@ -150,12 +150,12 @@ inline double residentMebibytes() {
 // A main window of its own, shown and active as after start-up.
 class Window {
 public:
-    Window() : form_(std::make_unique<TForm1>(dialogs_)) {
+    Window() : form_(std::make_unique<zyg::MainWindow>(dialogs_)) {
         form_->show();
         activate();
     }
 
-    TForm1& form() { return *form_; }
+    zyg::MainWindow& form() { return *form_; }
     ScriptedDialogs& dialogs() { return dialogs_; }
 
     void activate() {
@@ -181,7 +181,7 @@ public:
 
 private:
     ScriptedDialogs dialogs_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<zyg::MainWindow> form_;
 };
 
 } // namespace zyg::bench

@@ -1,9 +1,9 @@
 // The main window as a screen reader sees it: every key has a French name and
 // a description, and the display and the sheet read out what they show.
-#include "form1.h"
+#include "application.h"
+#include "main_window.h"
 #include "scripted_dialogs.h"
 #include "sheet_view.h"
-#include "startup.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -29,12 +30,12 @@ void collect(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& fou
 class AccessibleWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        zyg::createForms(dialogs);
-        zyg::showMainWindow();
+        windows = std::make_unique<zyg::Application>(dialogs);
+        windows->showMainWindow();
+        form = &windows->mainWindow();
         QApplication::processEvents();
-        collect(QAccessible::queryAccessibleInterface(Form1), tree);
+        collect(QAccessible::queryAccessibleInterface(form), tree);
     }
-    void TearDown() override { zyg::destroyForms(); }
 
     // The interface of the tree that stands for this widget, or null.
     QAccessibleInterface* inTree(const QWidget* widget) const {
@@ -53,6 +54,8 @@ protected:
     }
 
     zyg::ScriptedDialogs dialogs;
+    std::unique_ptr<zyg::Application> windows;
+    zyg::MainWindow* form = nullptr;
     std::vector<QAccessibleInterface*> tree;
 };
 
@@ -116,32 +119,34 @@ TEST_F(AccessibleWindow, NamesAreUniqueSoThatEveryKeyCanBeFoundByName) {
 }
 
 TEST_F(AccessibleWindow, DisplayIsNamedAndReadsOutTheShownNumber) {
-    QAccessibleInterface* display = inTree(Form1->display);
+    QAccessibleInterface* display = inTree(form->controls().display);
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->text(QAccessible::Name), QStringLiteral("affichage"));
     EXPECT_EQ(value(display), QStringLiteral("0"));
     EXPECT_EQ(textOf(display), QStringLiteral("0"));
 
-    for (QPushButton* key : {Form1->key1, Form1->key2, Form1->commaKey, Form1->key5}) {
+    for (QPushButton* key : {form->keyButton(zyg::Key::Digit1), form->keyButton(zyg::Key::Digit2),
+                             form->keyButton(zyg::Key::Comma), form->keyButton(zyg::Key::Digit5)}) {
         key->click();
     }
-    ASSERT_EQ(Form1->display->text(), QStringLiteral("12,5"));
+    ASSERT_EQ(form->controls().display->text(), QStringLiteral("12,5"));
     EXPECT_EQ(value(display), QStringLiteral("12,5"));
     EXPECT_EQ(textOf(display), QStringLiteral("12,5"));
     EXPECT_EQ(display->textInterface()->text(1, 3), QStringLiteral("2,"));
 }
 
 TEST_F(AccessibleWindow, SheetIsNamedAndReadsOutItsLines) {
-    QAccessibleInterface* sheet = inTree(Form1->sheet);
+    QAccessibleInterface* sheet = inTree(form->controls().sheet);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->text(QAccessible::Name), QStringLiteral("feuille de calcul"));
     EXPECT_EQ(textOf(sheet), QStringLiteral("-FEUILLE DE CALCUL-"));
 
-    for (QPushButton* key :
-         {Form1->key1, Form1->key2, Form1->plusKey, Form1->key3, Form1->equalsKey}) {
+    for (QPushButton* key : {form->keyButton(zyg::Key::Digit1), form->keyButton(zyg::Key::Digit2),
+                             form->keyButton(zyg::Key::Plus), form->keyButton(zyg::Key::Digit3),
+                             form->keyButton(zyg::Key::Equals)}) {
         key->click();
     }
-    const QString shown = Form1->sheet->toPlainText();
+    const QString shown = form->controls().sheet->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("EGAL   = 15"))) << shown.toStdString();
     EXPECT_EQ(textOf(sheet), shown);
     EXPECT_EQ(value(sheet), shown);
@@ -150,9 +155,11 @@ TEST_F(AccessibleWindow, SheetIsNamedAndReadsOutItsLines) {
 // A screen reader reads a menu item by its caption and its shortcut.
 TEST_F(AccessibleWindow, CopyPasteAndRestoreItemsAreNamedWithTheirShortcuts) {
     const std::map<const QObject*, std::pair<QString, QString>> items = {
-        {Form1->copyItem, {QStringLiteral("Copier l'affichage"), QStringLiteral("Ctrl+C")}},
-        {Form1->pasteItem, {QStringLiteral("Coller un nombre"), QStringLiteral("Ctrl+Shift+V")}},
-        {Form1->restoreSheetItem,
+        {form->menuItem(zyg::MenuCommand::Copy),
+         {QStringLiteral("Copier l'affichage"), QStringLiteral("Ctrl+C")}},
+        {form->menuItem(zyg::MenuCommand::Paste),
+         {QStringLiteral("Coller un nombre"), QStringLiteral("Ctrl+Shift+V")}},
+        {form->menuItem(zyg::MenuCommand::RestoreSheet),
          {QStringLiteral("Rétablir la feuille effacée"), QStringLiteral("Ctrl+Z")}},
     };
     int found = 0;
@@ -168,7 +175,7 @@ TEST_F(AccessibleWindow, CopyPasteAndRestoreItemsAreNamedWithTheirShortcuts) {
 }
 
 TEST_F(AccessibleWindow, ViscosityWindowFieldsAreNamedAfterWhatTheyHold) {
-    QWidget* viscosity = zyg::viscosityWindow();
+    QWidget* viscosity = windows->viscosityWindow();
     if (viscosity == nullptr) {
         GTEST_SKIP() << "built without the viscosity window";
     }
@@ -191,7 +198,8 @@ TEST_F(AccessibleWindow, ViscosityWindowFieldsAreNamedAfterWhatTheyHold) {
 
 // A screen reader reads a menu item by its caption and its shortcut.
 TEST_F(AccessibleWindow, PrintAndExportItemsAreReadWithTheirShortcuts) {
-    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Form1->fileMenu);
+    QAccessibleInterface* menu =
+        QAccessible::queryAccessibleInterface(form->menuEntry(zyg::MenuEntry::File));
     ASSERT_NE(menu, nullptr);
     std::map<QString, std::pair<int, QString>> items; // name: place in the menu, shortcut
     for (int i = 0; i < menu->childCount(); ++i) {

@@ -6,11 +6,13 @@
 // typeCharacter, Delete, Insert and End are pressEditKey, the decimals and
 // information-box items are chooseDecimals and toggleInformationBoxes, and a
 // save is recordToSave (then saved).
+#include "application.h"
 #include "calculator.h"
-#include "form1.h"
+#include "keypad.h"
+#include "main_window.h"
 #include "scripted_dialogs.h"
 #include "sheet_view.h"
-#include "startup.h"
+#include "window_fixture.h"
 #include "windows1252.h"
 
 #include <QAction>
@@ -49,29 +51,17 @@ struct CoreView : zyg::CalculatorEvents {
 
 const char typedCharacters[] = "0123456789,.+-*/=";
 
-class AdapterDifferential : public ::testing::Test {
+class AdapterDifferential : public zyg::test::WindowFixture<> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        QImage picture(4, 4, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("image.bmp")), "BMP"));
-    }
-
-    void TearDown() override {
-        zyg::destroyForms();
-        QDir::setCurrent(previous);
+        WindowFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(writePicture());
     }
 
     void play(unsigned seed, int count) {
-        zyg::destroyForms();
-        zyg::ScriptedDialogs dialogs;
-        zyg::createForms(dialogs);
-        zyg::showMainWindow();
-        Form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        ASSERT_NO_FATAL_FAILURE(startApplication());
+        firstBox = dialogs.boxes().size(); // the boxes of this stream only
+        form = &application->mainWindow();
         CoreView core;
         zyg::Calculator alone(core);
         std::mt19937 random(seed);
@@ -89,9 +79,9 @@ private:
                        zyg::ScriptedDialogs& dialogs) {
         const int roll = std::uniform_int_distribution<int>(0, 99)(random);
         if (roll < 55) {
-            const auto& key = zyg::keypad[std::uniform_int_distribution<std::size_t>(
-                0, zyg::keypad.size() - 1)(random)];
-            QPushButton* button = Form1->*key.button;
+            const auto& key = zyg::keypadKeys[std::uniform_int_distribution<std::size_t>(
+                0, zyg::keypadKeys.size() - 1)(random)];
+            QPushButton* button = form->keyButton(key.key);
             const bool enabled = button->isEnabled(); // "C" after a save
             QTest::mouseClick(button, Qt::LeftButton);
             if (enabled) {
@@ -102,8 +92,8 @@ private:
         if (roll < 85) {
             const char ch = typedCharacters[std::uniform_int_distribution<std::size_t>(
                 0, sizeof typedCharacters - 2)(random)];
-            Form1->setFocus();
-            QTest::keyClick(Form1, ch);
+            form->setFocus();
+            QTest::keyClick(form, ch);
             alone.typeCharacter(ch);
             return std::string("type ") + ch;
         }
@@ -112,26 +102,29 @@ private:
                                                              {Qt::Key_Insert, zyg::EditKey::Insert},
                                                              {Qt::Key_End, zyg::EditKey::End}};
             const auto& [qtKey, editKey] = keys[random() % 3];
-            Form1->setFocus();
-            QTest::keyClick(Form1, qtKey);
+            form->setFocus();
+            QTest::keyClick(form, qtKey);
             alone.pressEditKey(editKey);
             return "edit key " + std::to_string(static_cast<int>(editKey));
         }
         if (roll < 96) {
             const int option = static_cast<int>(random() % 5);
-            QAction* items[] = {Form1->decimals0Item, Form1->decimals1Item, Form1->decimals2Item,
-                                Form1->decimals3Item, Form1->decimals4Item};
-            Form1->activateMenuItem(items[option]);
+            QAction* items[] = {form->menuItem(zyg::MenuCommand::Decimals0),
+                                form->menuItem(zyg::MenuCommand::Decimals1),
+                                form->menuItem(zyg::MenuCommand::Decimals2),
+                                form->menuItem(zyg::MenuCommand::Decimals3),
+                                form->menuItem(zyg::MenuCommand::Decimals4)};
+            form->activateMenuItem(items[option]);
             alone.chooseDecimals(option);
             return "decimals " + std::to_string(option);
         }
         if (roll < 98) {
-            Form1->activateMenuItem(Form1->boxesItem);
+            form->activateMenuItem(form->menuItem(zyg::MenuCommand::Boxes));
             alone.toggleInformationBoxes();
             return "information boxes";
         }
         dialogs.queueFile(folder.filePath(QStringLiteral("pair.zyg")));
-        Form1->activateMenuItem(Form1->saveItem);
+        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Save));
         if (alone.recordToSave()) {
             alone.saved();
         }
@@ -140,20 +133,23 @@ private:
 
     void compare(const CoreView& core, const zyg::ScriptedDialogs& dialogs,
                  const std::string& where) {
-        ASSERT_EQ(Form1->display->text().toStdString(), core.display.toStdString()) << where;
-        ASSERT_EQ(Form1->sheet->lines().mid(1).join(u'\n').toStdString(),
+        ASSERT_EQ(form->controls().display->text().toStdString(), core.display.toStdString())
+            << where;
+        ASSERT_EQ(form->controls().sheet->lines().mid(1).join(u'\n').toStdString(),
                   core.lines.join(u'\n').toStdString())
             << where;
         QStringList shown;
-        for (const auto& box : dialogs.boxes()) {
+        for (std::size_t i = firstBox; i < dialogs.boxes().size(); ++i) {
+            const auto& box = dialogs.boxes()[i];
             shown << zyg::ScriptedDialogs::kindName(box.kind) + QStringLiteral(": ") + box.text;
         }
         ASSERT_EQ(shown.join(u'\n').toStdString(), core.boxes.join(u'\n').toStdString()) << where;
-        ASSERT_EQ(Form1->clearKey->isEnabled(), core.clearKeyEnabled) << where;
+        ASSERT_EQ(form->keyButton(zyg::Key::Correction)->isEnabled(), core.clearKeyEnabled)
+            << where;
     }
 
-    QTemporaryDir folder;
-    QString previous;
+    zyg::MainWindow* form = nullptr;
+    std::size_t firstBox = 0;
 };
 
 // ZYG_DIFFERENTIAL_STREAMS=N plays N streams for a longer run.

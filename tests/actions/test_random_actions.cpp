@@ -5,12 +5,13 @@
 // the general error box (the handlers' wrapper catches what they let
 // through), the engine's invariants must hold and the display must show a
 // number. A failure prints the seed and the last actions.
+#include "application.h"
 #include "calculator.h"
-#include "form1.h"
+#include "main_window.h"
 #include "number_text.h"
 #include "scripted_dialogs.h"
 #include "sheet_view.h"
-#include "startup.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,15 +94,11 @@ const char* const menuItems[] = {"N01",
 
 constexpr std::string_view exponentSuffix = "E+00";
 
-class RandomActions : public ::testing::Test {
+class RandomActions : public zyg::test::WindowFixture<> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        QImage picture(4, 4, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("image.bmp")), "BMP"));
+        WindowFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(writePicture());
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZYG_VISCOSITY_TABLE),
                                 folder.filePath(QStringLiteral("viscosite.tab"))));
     }
@@ -109,20 +106,13 @@ protected:
     // Fresh windows, no saved pair and nothing to paste, so that a stream
     // plays alike alone.
     void start() {
-        zyg::destroyForms();
+        closeWindows();
         QFile::remove(folder.filePath(QStringLiteral("pair.zyg")));
         QFile::remove(folder.filePath(QStringLiteral("pair.zyg1.zy")));
         QGuiApplication::clipboard()->clear();
-        zyg::createForms(dialogs);
-        zyg::showMainWindow();
-        Form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        ASSERT_NO_FATAL_FAILURE(startApplication());
+        form = &application->mainWindow();
         ASSERT_EQ(dialogs.boxes().size(), boxesChecked);
-    }
-
-    void TearDown() override {
-        zyg::destroyForms();
-        QDir::setCurrent(previous);
     }
 
     void play(unsigned seed, int count) {
@@ -153,8 +143,8 @@ private:
         if (QWidget* modal = QApplication::activeModalWidget()) {
             return modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
         }
-        QWidget* focus = Form1->focusWidget();
-        return focus != nullptr ? focus : Form1;
+        QWidget* focus = form->focusWidget();
+        return focus != nullptr ? focus : form;
     }
 
     // Clicks on keys come most often, then typed characters. A window in
@@ -166,8 +156,8 @@ private:
             closeModalWindow();
             return "close the window in front";
         }
-        if (!Form1->key1->isVisible() && roll < 30) {
-            Form1->activateMenuItem(Form1->drawingItem);
+        if (!form->keyButton(zyg::Key::Digit1)->isVisible() && roll < 30) {
+            form->activateMenuItem(form->menuItem(zyg::MenuCommand::Drawing));
             return "menu voirdessin1";
         }
         if (roll < 45) {
@@ -189,18 +179,18 @@ private:
             return chooseMenuItem(random);
         }
         if (roll < 93) {
-            QTest::mouseDClick(Form1->sheet->viewport(), Qt::LeftButton);
+            QTest::mouseDClick(form->controls().sheet->viewport(), Qt::LeftButton);
             return "double click on the sheet";
         }
         if (roll < 96) {
             dialogs.queueFile(QStringLiteral("pair.zyg"));
-            Form1->activateMenuItem(Form1->saveItem);
+            form->activateMenuItem(form->menuItem(zyg::MenuCommand::Save));
             return "save";
         }
         if (roll < 98) {
             dialogs.queueFile(random() % 2 ? QStringLiteral("pair.zyg")
                                            : QStringLiteral("pair.zyg1.zy"));
-            Form1->activateMenuItem(Form1->loadItem);
+            form->activateMenuItem(form->menuItem(zyg::MenuCommand::Load));
             return "load";
         }
         closeModalWindow();
@@ -210,11 +200,11 @@ private:
     // The protection's warning box is answered either way.
     std::string chooseMenuItem(std::mt19937& random) {
         const char* name = pick(random, menuItems);
-        if (auto* menu = Form1->findChild<QMenu*>(QString::fromLatin1(name))) {
-            Form1->activateMenuItem(menu->menuAction());
-        } else if (auto* item = Form1->findChild<QAction*>(QString::fromLatin1(name))) {
+        if (auto* menu = form->findChild<QMenu*>(QString::fromLatin1(name))) {
+            form->activateMenuItem(menu->menuAction());
+        } else if (auto* item = form->findChild<QAction*>(QString::fromLatin1(name))) {
             dialogs.queueAnswer(random() % 2 ? zyg::BoxAnswer::Ok : zyg::BoxAnswer::Cancel);
-            Form1->activateMenuItem(item);
+            form->activateMenuItem(item);
         }
         return std::string("menu ") + name;
     }
@@ -222,7 +212,7 @@ private:
     std::string clickKey(std::mt19937& random) {
         const int number = std::uniform_int_distribution<int>(1, 29)(random);
         const QString name = QStringLiteral("Button%1").arg(number);
-        auto* button = Form1->findChild<QPushButton*>(name);
+        auto* button = form->findChild<QPushButton*>(name);
         if (button != nullptr && button->isVisible() &&
             QApplication::activeModalWidget() == nullptr) {
             QTest::mouseClick(button, Qt::LeftButton);
@@ -236,12 +226,12 @@ private:
         }
     }
 
-    static void settle() {
+    void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        if (QApplication::activeWindow() == nullptr && Form1->isVisible()) {
-            Form1->activateWindow();
-            (void)QTest::qWaitForWindowActive(Form1);
+        if (QApplication::activeWindow() == nullptr && form->isVisible()) {
+            form->activateWindow();
+            (void)QTest::qWaitForWindowActive(form);
         }
     }
 
@@ -262,7 +252,7 @@ private:
         }
         boxesChecked = dialogs.boxes().size();
 
-        const zyg::EngineState calc = Form1->calculator().state();
+        const zyg::EngineState calc = form->calculator().state();
         EXPECT_TRUE(calc.activeOperand == 1 || calc.activeOperand == 2) << where;
         EXPECT_LE(calc.cursorLimit, zyg::OperandText::capacity) << where;
         EXPECT_LE(calc.operand1.length, zyg::OperandText::capacity) << where;
@@ -276,7 +266,7 @@ private:
             << where;
         EXPECT_TRUE(!exponentMask || calc.exponentMode) << mask << "\n" << where;
 
-        const QString display = Form1->display->text();
+        const QString display = form->controls().display->text();
         try {
             zyg::StrToFloat(display.toStdString());
         } catch (const std::exception&) {
@@ -284,9 +274,7 @@ private:
         }
     }
 
-    QTemporaryDir folder;
-    QString previous;
-    zyg::ScriptedDialogs dialogs;
+    zyg::MainWindow* form = nullptr;
     std::deque<std::string> recent;
     std::size_t boxesChecked = 0;
 };

@@ -8,9 +8,10 @@
 // the test itself. Without the right to mount those cases are skipped.
 #pragma once
 
-#include "form1.h"
+#include "main_window.h"
 #include "scripted_dialogs.h"
 #include "sheet_view.h"
+#include "window_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 namespace faults {
 
 using zyg::BoxKind;
-using FileDialogSettings = decltype(TForm1::openDialog);
+using FileDialogSettings = zyg::FileDialogSettings;
 
 // Scripted dialogs that let something happen to the files between the
 // user's choice of a name and the work of the dialog's confirm event.
@@ -141,28 +142,18 @@ private:
         GTEST_SKIP() << "needs root and the right to mount a tmpfs (mount -t tmpfs)";              \
     }
 
-class FileFaults : public ::testing::Test {
+class FileFaults : public zyg::test::WindowFixture<TamperingDialogs> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        QImage picture(4, 4, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        ASSERT_TRUE(picture.save(path("image.bmp"), "BMP"));
-        form = std::make_unique<TForm1>(dialogs);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        WindowFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(writePicture());
+        ASSERT_NO_FATAL_FAILURE(showWindow());
+        form = window.get();
         ASSERT_TRUE(dialogs.boxes().empty());
     }
 
-    void TearDown() override {
-        form.reset();
-        QDir::setCurrent(previous);
-    }
-
-    QString path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+    using WindowFixture::path;
+    QString path(const char* name) const { return path(QString::fromUtf8(name)); }
 
     // Clicks the keypad's buttons for these keys: digits, + - * / and =.
     void click(const char* keys) {
@@ -174,34 +165,37 @@ protected:
     QPushButton* button(char key) const {
         switch (key) {
         case '0':
-            return form->key0;
+            return form->keyButton(zyg::Key::Digit0);
         case '+':
-            return form->plusKey;
+            return form->keyButton(zyg::Key::Plus);
         case '-':
-            return form->minusKey;
+            return form->keyButton(zyg::Key::Minus);
         case '*':
-            return form->timesKey;
+            return form->keyButton(zyg::Key::Times);
         case '/':
-            return form->divideKey;
+            return form->keyButton(zyg::Key::Divide);
         case '=':
-            return form->equalsKey;
+            return form->keyButton(zyg::Key::Equals);
         default:
             break;
         }
-        QPushButton* const digits[] = {form->key1, form->key2, form->key3,
-                                       form->key4, form->key5, form->key6,
-                                       form->key7, form->key8, form->key9};
+        QPushButton* const digits[] = {
+            form->keyButton(zyg::Key::Digit1), form->keyButton(zyg::Key::Digit2),
+            form->keyButton(zyg::Key::Digit3), form->keyButton(zyg::Key::Digit4),
+            form->keyButton(zyg::Key::Digit5), form->keyButton(zyg::Key::Digit6),
+            form->keyButton(zyg::Key::Digit7), form->keyButton(zyg::Key::Digit8),
+            form->keyButton(zyg::Key::Digit9)};
         return digits[key - '1'];
     }
 
     void save(const QString& name) {
         dialogs.queueFile(name);
-        form->activateMenuItem(form->saveItem);
+        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Save));
     }
 
     void load(const QString& name) {
         dialogs.queueFile(name);
-        form->activateMenuItem(form->loadItem);
+        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Load));
     }
 
     // A pair saved without fault, for the faults that follow to leave alone.
@@ -238,7 +232,9 @@ protected:
         QString display;
         bool operator==(const Shown&) const = default;
     };
-    Shown shown() const { return {form->sheet->lines(), form->display->text()}; }
+    Shown shown() const {
+        return {form->controls().sheet->lines(), form->controls().display->text()};
+    }
 
     QString cannotCreate(const QString& name) const {
         return QStringLiteral("general: Impossible de créer le fichier \"%1\". ")
@@ -249,10 +245,10 @@ protected:
     // the sheet, with no box.
     void expectWorkingOn() {
         const std::size_t seen = dialogs.boxes().size();
-        QTest::mouseClick(form->resetKey, Qt::LeftButton);
+        QTest::mouseClick(form->keyButton(zyg::Key::Reset), Qt::LeftButton);
         click("7*6=");
-        EXPECT_EQ(form->display->text(), QStringLiteral("42"));
-        const QStringList lines = form->sheet->lines();
+        EXPECT_EQ(form->controls().display->text(), QStringLiteral("42"));
+        const QStringList lines = form->controls().sheet->lines();
         ASSERT_GE(lines.size(), 4);
         EXPECT_EQ(lines.mid(lines.size() - 4),
                   QStringList({QStringLiteral(" 7"), QStringLiteral("* 6"),
@@ -261,10 +257,7 @@ protected:
         EXPECT_EQ(boxesAfter(seen), QStringList());
     }
 
-    QTemporaryDir folder;
-    QString previous;
-    TamperingDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    zyg::MainWindow* form = nullptr;
 };
 
 } // namespace faults

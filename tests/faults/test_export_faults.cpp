@@ -7,7 +7,7 @@
 // full disk are tmpfs folders that the test mounts itself, and without the
 // right to mount those cases are skipped.
 #include "file_faults.h"
-#include "form1.h"
+#include "main_window.h"
 #include "scripted_dialogs.h"
 #include "sheet_view.h"
 
@@ -63,7 +63,7 @@ protected:
     QStringList exportAs(const QString& name) {
         const std::size_t seen = dialogs.boxes().size();
         dialogs.queueFile(name);
-        form->activateMenuItem(form->exportItem);
+        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Export));
         QStringList shown;
         for (std::size_t i = seen; i < dialogs.boxes().size(); ++i) {
             const auto& box = dialogs.boxes()[i];
@@ -120,7 +120,7 @@ TEST_F(ExportFaults, OntoAFullDiskOverAnEarlierExport) {
     for (int i = 0; i < 20000; ++i) {
         lines.append(QStringLiteral("EGAL   = %1,25").arg(i * 7919));
     }
-    form->sheet->setLines(lines);
+    form->controls().sheet->setLines(lines);
 
     EXPECT_EQ(exportAs(pdf),
               QStringList{failure(pdf, "l'écriture du fichier a échoué (disque plein ?).")});

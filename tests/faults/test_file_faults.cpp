@@ -29,7 +29,7 @@ TEST_F(FileFaults, SaveIntoAMissingFolderWritesNothing) {
         << qPrintable(boxes.front());
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
     EXPECT_EQ(pairAt(path("calc.zyg")), earlier);
-    EXPECT_TRUE(form->clearKey->isEnabled());
+    EXPECT_TRUE(form->keyButton(zyg::Key::Correction)->isEnabled());
     expectWorkingOn();
 }
 
@@ -60,7 +60,7 @@ TEST_F(FileFaults, SaveOntoNamesTakenByFolders) {
     EXPECT_TRUE(QFileInfo(path("folder.zyg")).isDir());
     EXPECT_EQ(bytesOf(path("folder.zyg1.zy")), earlier.state);
 
-    EXPECT_TRUE(form->clearKey->isEnabled());
+    EXPECT_TRUE(form->keyButton(zyg::Key::Correction)->isEnabled());
     expectWorkingOn();
 }
 
@@ -79,7 +79,7 @@ TEST_F(FileFaults, SaveIntoAFolderThatVanishedAfterItWasChosen) {
         << qPrintable(boxes.front());
     EXPECT_FALSE(QFileInfo::exists(path("sub")));
     EXPECT_EQ(pairAt(path("calc.zyg")), earlier);
-    EXPECT_TRUE(form->clearKey->isEnabled());
+    EXPECT_TRUE(form->keyButton(zyg::Key::Correction)->isEnabled());
 
     // The same save, once the folder is back, goes through.
     ASSERT_TRUE(QDir().mkdir(path("sub")));
@@ -105,7 +105,7 @@ TEST_F(FileFaults, SaveIntoAReadOnlyFolder) {
     EXPECT_EQ(pairAt(name), earlier);
     EXPECT_EQ(QDir(path("readonly")).entryList(QDir::Files),
               QStringList({QStringLiteral("calc.zyg"), QStringLiteral("calc.zyg1.zy")}));
-    EXPECT_TRUE(form->clearKey->isEnabled());
+    EXPECT_TRUE(form->keyButton(zyg::Key::Correction)->isEnabled());
     expectWorkingOn();
 }
 
@@ -140,7 +140,7 @@ TEST_F(FileFaults, SaveOntoAFullFileSystem) {
 
     // A sheet longer than the room left.
     for (int i = 0; i < 1000; ++i) {
-        form->sheet->appendLine(QStringLiteral("+ 1"));
+        form->controls().sheet->appendLine(QStringLiteral("+ 1"));
     }
     seen = dialogs.boxes().size();
     save(name);
@@ -150,7 +150,7 @@ TEST_F(FileFaults, SaveOntoAFullFileSystem) {
     EXPECT_EQ(pairAt(name), earlier);
     EXPECT_EQ(QDir(path("small")).entryList(QDir::Files), filesBefore);
 
-    EXPECT_TRUE(form->clearKey->isEnabled());
+    EXPECT_TRUE(form->keyButton(zyg::Key::Correction)->isEnabled());
     expectWorkingOn();
 }
 
@@ -174,13 +174,13 @@ TEST_F(FileFaults, StateFileVanishesOrChangesBetweenSaves) {
         ASSERT_TRUE(saved.state.has_value());
         EXPECT_EQ(saved.state->size(), 112);
 
-        TForm1 other(dialogs);
-        const QString display = form->display->text();
+        zyg::MainWindow other(dialogs);
+        const QString display = form->controls().display->text();
         dialogs.queueFile(name);
-        other.activateMenuItem(other.loadItem);
+        other.activateMenuItem(other.menuItem(zyg::MenuCommand::Load));
         EXPECT_EQ(boxesAfter(seen), QStringList());
-        EXPECT_EQ(other.sheet->lines(), form->sheet->lines());
-        EXPECT_EQ(other.display->text(), display);
+        EXPECT_EQ(other.controls().sheet->lines(), form->controls().sheet->lines());
+        EXPECT_EQ(other.controls().display->text(), display);
     }
     expectWorkingOn();
 }
@@ -210,17 +210,18 @@ TEST_F(FileFaults, StateFileVanishesOrChangesBetweenChoosingAndLoading) {
     for (const LoadFault& fault : faults) {
         saveEarlierPair(name);
         click("*5=");
-        const QStringList sheet = form->sheet->lines();
-        const QString display = form->display->text();
+        const QStringList sheet = form->controls().sheet->lines();
+        const QString display = form->controls().display->text();
         dialogs.beforeConfirm = [&] { fault.tamper(name + QStringLiteral("1.zy")); };
         const std::size_t seen = dialogs.boxes().size();
         load(name);
         EXPECT_EQ(boxesAfter(seen), QStringList({QString::fromUtf8(fault.box)})) << fault.what;
-        EXPECT_EQ(form->sheet->lines(), sheet) << fault.what;
-        EXPECT_EQ(form->display->text(), display) << fault.what;
+        EXPECT_EQ(form->controls().sheet->lines(), sheet) << fault.what;
+        EXPECT_EQ(form->controls().display->text(), display) << fault.what;
         // The result on the display goes on into the next step.
         click("+1=");
-        EXPECT_EQ(form->display->text(), QString::number(display.toInt() + 1)) << fault.what;
+        EXPECT_EQ(form->controls().display->text(), QString::number(display.toInt() + 1))
+            << fault.what;
     }
     expectWorkingOn();
 }
@@ -250,7 +251,7 @@ TEST_F(FileFaults, UnusualSheetFilesLoadAndSaveBackUnchanged) {
         writeBytes(path("in.zyg1.zy"), state);
         const std::size_t seen = dialogs.boxes().size();
         load(path("in.zyg"));
-        EXPECT_EQ(form->sheet->lineCount(), sheet.count("\r\n"));
+        EXPECT_EQ(form->controls().sheet->lineCount(), sheet.count("\r\n"));
         save(path("out.zyg")); // "=" is still the pending operator
         EXPECT_EQ(boxesAfter(seen), QStringList());
         EXPECT_TRUE(bytesOf(path("out.zyg")) == sheet) << "sheet of " << sheet.size() << " bytes";

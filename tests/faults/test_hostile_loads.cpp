@@ -76,8 +76,8 @@ protected:
         const std::size_t seen = dialogs.boxes().size();
         load(name);
         EXPECT_EQ(boxesAfter(seen), QStringList({box})) << what;
-        EXPECT_EQ(form->sheet->lines(), before.lines) << what;
-        EXPECT_EQ(form->display->text(), before.display) << what;
+        EXPECT_EQ(form->controls().sheet->lines(), before.lines) << what;
+        EXPECT_EQ(form->controls().display->text(), before.display) << what;
     }
 
     QByteArray state;
@@ -169,7 +169,7 @@ TEST_F(HostileLoads, SheetFilesAtTheBoundsLoad) {
         const std::size_t seen = dialogs.boxes().size();
         load(name);
         EXPECT_EQ(boxesAfter(seen), QStringList()) << bound.what;
-        EXPECT_EQ(form->sheet->lineCount(), bound.lines) << bound.what;
+        EXPECT_EQ(form->controls().sheet->lineCount(), bound.lines) << bound.what;
     }
     const QString name = path("huge.zyg");
     writeBytes(name, QByteArray(300 << 20, 'x') + "\r\n");
@@ -219,7 +219,7 @@ TEST_F(HostileLoads, LoadWithTooLittleMemoryLeavesTheSheet) {
         const QString what = QStringLiteral("%1 MiB of room").arg(room.mebibytes);
         if (room.loads) {
             EXPECT_EQ(boxesAfter(seen), QStringList()) << qPrintable(what);
-            EXPECT_EQ(form->sheet->lineCount(), 400'000) << qPrintable(what);
+            EXPECT_EQ(form->controls().sheet->lineCount(), 400'000) << qPrintable(what);
         } else {
             EXPECT_EQ(boxesAfter(seen), QStringList({outOfMemory})) << qPrintable(what);
             EXPECT_EQ(shown().lines, before.lines) << qPrintable(what);

@@ -3,10 +3,11 @@
 // every page, "page N / M" at its foot, every line of the sheet in order and
 // none cut short; a cancelled export leaves no file and an earlier one as it
 // was; the busy pointer shows while sheets are loaded and exported.
-#include "form1.h"
+#include "main_window.h"
 #include "scripted_dialogs.h"
 #include "sheet_print.h"
 #include "sheet_view.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QDate>
@@ -93,7 +94,7 @@ std::optional<QByteArray> bytesOf(const QString& path) {
 // Lines as a working session leaves them, each one different.
 QStringList sessionLines(int count) {
     const QString wide(52, u'-');
-    QStringList lines{SheetView::heading};
+    QStringList lines{zyg::SheetView::heading};
     for (int i = 0; lines.size() < count; ++i) {
         const QStringList block = {
             QStringLiteral(" %1,67").arg(i),
@@ -160,27 +161,14 @@ public:
     }
 };
 
-class SheetPdf : public ::testing::Test {
+class SheetPdf : public zyg::test::WindowFixture<PointerWatchingDialogs> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        QImage picture(4, 4, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        ASSERT_TRUE(picture.save(path("image.bmp"), "BMP"));
-        form = std::make_unique<TForm1>(dialogs);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        WindowFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(writePicture());
+        ASSERT_NO_FATAL_FAILURE(showWindow());
+        form = window.get();
     }
-
-    void TearDown() override {
-        form.reset();
-        QDir::setCurrent(previous);
-    }
-
-    QString path(const QString& name) const { return folder.filePath(name); }
 
     void type(const char* keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
 
@@ -188,7 +176,7 @@ protected:
     void exportAs(const QString& name) {
         const std::size_t seen = dialogs.boxes().size();
         dialogs.queueFile(name);
-        form->activateMenuItem(form->exportItem);
+        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Export));
         for (std::size_t i = seen; i < dialogs.boxes().size(); ++i) {
             ADD_FAILURE() << "box: " << qPrintable(dialogs.boxes()[i].text);
         }
@@ -213,10 +201,7 @@ protected:
         return body;
     }
 
-    QTemporaryDir folder;
-    QString previous;
-    PointerWatchingDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    zyg::MainWindow* form = nullptr;
 };
 
 // The sheet example on one page; page 1 is rendered as a picture for the
@@ -259,7 +244,7 @@ TEST_F(SheetPdf, TheSheetExampleOnOnePage) {
 // PDF has and that the progress dialog counted.
 TEST_F(SheetPdf, AHundredThousandLines) {
     const QStringList lines = sessionLines(100'000);
-    form->sheet->setLines(lines);
+    form->controls().sheet->setLines(lines);
     exportAs(path(QStringLiteral("long.pdf")));
     const QString pdf = path(QStringLiteral("long.pdf"));
     const Pages pages = pagesOf(pdf);
@@ -279,18 +264,18 @@ TEST_F(SheetPdf, AHundredThousandLines) {
 // A page full to its last row holds the lines; one more line goes alone
 // on a second page.
 TEST_F(SheetPdf, ANewPageForTheLineAfterAFullPage) {
-    form->sheet->setLines(numberedLines(300));
+    form->controls().sheet->setLines(numberedLines(300));
     exportAs(path(QStringLiteral("pages.pdf")));
     const Pages first = pagesOf(path(QStringLiteral("pages.pdf")));
     ASSERT_GT(first.size(), 1);
     const auto perPage = static_cast<int>(first.front().size() - 2); // less title and footer
     ASSERT_GT(perPage, 40);
 
-    form->sheet->setLines(numberedLines(perPage));
+    form->controls().sheet->setLines(numberedLines(perPage));
     exportAs(path(QStringLiteral("full.pdf")));
     EXPECT_EQ(bodyOf(pagesOf(path(QStringLiteral("full.pdf")))), numberedLines(perPage));
 
-    form->sheet->setLines(numberedLines(perPage + 1));
+    form->controls().sheet->setLines(numberedLines(perPage + 1));
     exportAs(path(QStringLiteral("over.pdf")));
     const Pages over = pagesOf(path(QStringLiteral("over.pdf")));
     ASSERT_EQ(over.size(), 2);
@@ -314,7 +299,8 @@ TEST_F(SheetPdf, LinesTooWideForThePageAreNotCut) {
         QString joinedBy;
     };
     for (const Case& wide : {Case{words.trimmed(), QStringLiteral(" ")}, Case{digits, QString()}}) {
-        form->sheet->setLines({QStringLiteral("avant"), wide.line, QStringLiteral("après")});
+        form->controls().sheet->setLines(
+            {QStringLiteral("avant"), wide.line, QStringLiteral("après")});
         exportAs(path(QStringLiteral("large.pdf")));
         const QStringList body = bodyOf(pagesOf(path(QStringLiteral("large.pdf"))));
         ASSERT_GT(body.size(), 3) << "the line goes on over rows";
@@ -327,11 +313,11 @@ TEST_F(SheetPdf, LinesTooWideForThePageAreNotCut) {
 // Cancelled before the first page or after one: no file is left, and a
 // file exported earlier under that name keeps its bytes.
 TEST_F(SheetPdf, ACancelledExportLeavesNoFile) {
-    form->sheet->setLines(numberedLines(50));
+    form->controls().sheet->setLines(numberedLines(50));
     exportAs(QStringLiteral("releve"));
     const std::optional<QByteArray> earlier = bytesOf(path(QStringLiteral("releve.pdf")));
     ASSERT_TRUE(earlier);
-    form->sheet->setLines(numberedLines(300));
+    form->controls().sheet->setLines(numberedLines(300));
     const QStringList files = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
     for (const int cancelAt : {0, 1}) {
@@ -352,13 +338,13 @@ TEST_F(SheetPdf, PrintingToAFile) {
     type("12+3=*2=");
     exportAs(QStringLiteral("exporte.pdf"));
     dialogs.queuePrintFile(QStringLiteral("imprime.pdf"));
-    form->activateMenuItem(form->printItem);
+    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Print));
     EXPECT_EQ(pagesOf(path(QStringLiteral("imprime.pdf"))),
               pagesOf(path(QStringLiteral("exporte.pdf"))));
 
     const QStringList files = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
     dialogs.queuePrintFile(QStringLiteral("-"));
-    form->activateMenuItem(form->printItem);
+    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Print));
     EXPECT_EQ(dialogs.printDialogsShown(), 2);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), files);
     EXPECT_TRUE(dialogs.boxes().empty());
@@ -368,30 +354,30 @@ TEST_F(SheetPdf, PrintingToAFile) {
 // when a box tells of a failure and once the work is done.
 TEST_F(SheetPdf, TheBusyPointerWhileTheWorkRuns) {
     type("1=");
-    form->sheet->setLines(numberedLines(300));
+    form->controls().sheet->setLines(numberedLines(300));
     exportAs(QStringLiteral("releve"));
     EXPECT_GT(dialogs.busyAtProgress.size(), 1u);
     EXPECT_EQ(dialogs.busyAtProgress, std::vector<bool>(dialogs.busyAtProgress.size(), true));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     dialogs.queueFile(QStringLiteral("feuille.zyg"));
-    form->activateMenuItem(form->saveItem);
+    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Save));
     ASSERT_TRUE(QFileInfo::exists(path(QStringLiteral("feuille.zyg"))));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     std::vector<bool> busyWhileLoading;
-    QObject::connect(form->sheet->document(), &QTextDocument::contentsChange, form.get(),
+    QObject::connect(form->controls().sheet->document(), &QTextDocument::contentsChange, form,
                      [&] { busyWhileLoading.push_back(PointerWatchingDialogs::isBusy()); });
     dialogs.queueFile(QStringLiteral("feuille.zyg"));
-    form->activateMenuItem(form->loadItem);
+    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Load));
     EXPECT_FALSE(busyWhileLoading.empty());
     EXPECT_EQ(busyWhileLoading, std::vector<bool>(busyWhileLoading.size(), true));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     dialogs.queueFile(QStringLiteral("absent.zyg"));
-    form->activateMenuItem(form->loadItem);
+    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Load));
     dialogs.queueFile(QStringLiteral("nulle-part/releve"));
-    form->activateMenuItem(form->exportItem);
+    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Export));
     EXPECT_EQ(dialogs.busyAtBox, std::vector<bool>({false, false}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -401,7 +387,7 @@ TEST_F(SheetPdf, TheBusyPointerWhileTheWorkRuns) {
 // cancelled print run stops where it was told.
 TEST_F(SheetPdf, APrinterTakesTheSamePages) {
     const QStringList lines = numberedLines(120);
-    form->sheet->setLines(lines);
+    form->controls().sheet->setLines(lines);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path(QStringLiteral("imprimante.pdf")));
@@ -415,7 +401,7 @@ TEST_F(SheetPdf, APrinterTakesTheSamePages) {
         steps.emplace_back(done, count);
         return true;
     };
-    ASSERT_EQ(zyg::printSheet(*form->sheet->document(), printer, look, progress),
+    ASSERT_EQ(zyg::printSheet(*form->controls().sheet->document(), printer, look, progress),
               zyg::PrintOutcome::Printed);
     const Pages pages = pagesOf(path(QStringLiteral("imprimante.pdf")));
     EXPECT_EQ(bodyOf(pages), lines);
@@ -428,7 +414,7 @@ TEST_F(SheetPdf, APrinterTakesTheSamePages) {
     QPrinter stopped(QPrinter::HighResolution);
     stopped.setOutputFormat(QPrinter::PdfFormat);
     stopped.setOutputFileName(path(QStringLiteral("arrete.pdf")));
-    EXPECT_EQ(zyg::printSheet(*form->sheet->document(), stopped, look,
+    EXPECT_EQ(zyg::printSheet(*form->controls().sheet->document(), stopped, look,
                               [](int done, int) { return done < 1; }),
               zyg::PrintOutcome::Cancelled);
 }

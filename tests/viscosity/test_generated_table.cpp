@@ -2,12 +2,12 @@
 // its rows, and the standard's worked examples typed into the window.
 
 #include "errors.h"
-#include "form3.h"
 #include "number_text.h"
 #include "recording_dialogs.h"
 #include "table_file.h"
 #include "table_row.h"
 #include "viscosity_index.h"
+#include "viscosity_window.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -137,7 +137,7 @@ protected:
     }
 
     RecordingDialogs dialogs;
-    TForm3 form{dialogs};
+    zyg::ViscosityWindow form{dialogs};
 };
 
 // Y 8,86 lies between the rows 8,8 and 8,9: L 119,94 and H 69,48.

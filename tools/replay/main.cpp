@@ -1,13 +1,12 @@
 // zyg-replay [--trace] [SCRIPT]: builds the program's windows on Qt's
 // offscreen platform, plays the script (or standard input) and prints the
 // display, the status text, the sheet and every box shown.
+#include "application.h"
 #include "clipboard_actions.h"
-#include "form1.h"
 #include "print_actions.h"
 #include "replay.h"
 #include "scripted_dialogs.h"
 #include "show_actions.h"
-#include "startup.h"
 #include "viscosity_actions.h"
 
 #include <QApplication>
@@ -71,15 +70,15 @@ int main(int argc, char* argv[]) {
     }
 
     zyg::ScriptedDialogs dialogs;
-    zyg::createForms(dialogs);
-    zyg::showMainWindow();
-    Form1->activateWindow();
-    (void)QTest::qWaitForWindowActive(Form1);
+    zyg::Application windows(dialogs);
+    windows.showMainWindow();
+    windows.mainWindow().activateWindow();
+    (void)QTest::qWaitForWindowActive(&windows.mainWindow());
 
     QTextStream out(stdout);
     int status = 0;
     {
-        zyg::Replay replay(*Form1, dialogs);
+        zyg::Replay replay(windows, dialogs);
         zyg::addViscosityActions(replay);
         zyg::addInspectActions(replay);
         zyg::addPrintActions(replay, dialogs);
@@ -94,6 +93,5 @@ int main(int argc, char* argv[]) {
         }
     }
     out.flush();
-    zyg::destroyForms();
     return status;
 }

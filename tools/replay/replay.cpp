@@ -1,10 +1,10 @@
 #include "replay.h"
 
-#include "form1.h"
+#include "application.h"
 #include "key_names.h"
+#include "main_window.h"
 #include "scripted_dialogs.h"
 #include "sheet_view.h"
-#include "startup.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -54,7 +54,8 @@ QWidget* widgetOf(QObject* target, const char* verb) {
 
 } // namespace
 
-Replay::Replay(TForm1& form, ScriptedDialogs& dialogs) : form_(form), dialogs_(dialogs) {
+Replay::Replay(Application& application, ScriptedDialogs& dialogs)
+    : application_(application), window_(application.mainWindow()), dialogs_(dialogs) {
     addStandardActions();
     addStandardSections();
 }
@@ -121,10 +122,12 @@ void Replay::addStandardActions() {
 }
 
 void Replay::addStandardSections() {
-    addSection([this](QTextStream& out) { out << "display: " << form_.display->text() << '\n'; });
-    addSection([this](QTextStream& out) { out << "status: " << form_.statusText() << '\n'; });
     addSection([this](QTextStream& out) {
-        const QStringList lines = form_.sheet->lines();
+        out << "display: " << window_.controls().display->text() << '\n';
+    });
+    addSection([this](QTextStream& out) { out << "status: " << window_.statusText() << '\n'; });
+    addSection([this](QTextStream& out) {
+        const QStringList lines = window_.controls().sheet->lines();
         out << "sheet: " << lines.size() << " lines\n";
         for (const QString& line : lines) {
             out << "| " << line << "|\n";
@@ -191,7 +194,7 @@ void Replay::play(const QStringList& script, QTextStream& out, bool trace) {
         restoreActivation();
         if (trace) {
             out << "after line " << step.lineNumber << " (" << step.line
-                << "): display: " << form_.display->text() << '\n';
+                << "): display: " << window_.controls().display->text() << '\n';
         }
     }
 }
@@ -210,11 +213,11 @@ QWidget* Replay::findWindow(const QString& name) const {
             return window;
         }
     }
-    return windowNamed(name);
+    return application_.windowNamed(name);
 }
 
 QObject* Replay::find(const QString& name) const {
-    QObject* scope = &form_;
+    QObject* scope = &window_;
     QString local = name;
     if (const qsizetype dot = name.indexOf(u'.'); dot > 0) {
         scope = findWindow(name.left(dot));
@@ -222,8 +225,8 @@ QObject* Replay::find(const QString& name) const {
         if (scope == nullptr) {
             return nullptr;
         }
-    } else if (name == form_.objectName()) {
-        return &form_;
+    } else if (name == window_.objectName()) {
+        return &window_;
     } else if (QWidget* window = findWindow(name)) {
         return window;
     }
@@ -236,11 +239,11 @@ QObject* Replay::find(const QString& name) const {
 // The offscreen platform activates no window when the active one closes;
 // a window manager gives the activation back to the main window.
 void Replay::restoreActivation() {
-    if (QApplication::activeWindow() != nullptr || !form_.isVisible()) {
+    if (QApplication::activeWindow() != nullptr || !window_.isVisible()) {
         return;
     }
-    form_.activateWindow();
-    (void)QTest::qWaitForWindowActive(&form_);
+    window_.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window_);
 }
 
 bool Replay::blockedByModalWindow(QObject* target) const {
@@ -257,11 +260,11 @@ void Replay::click(QObject* target) {
         return;
     }
     if (auto* menu = qobject_cast<QMenu*>(target)) {
-        form_.activateMenuItem(menu->menuAction());
+        window_.activateMenuItem(menu->menuAction());
         return;
     }
     if (auto* item = qobject_cast<QAction*>(target)) {
-        form_.activateMenuItem(item);
+        window_.activateMenuItem(item);
         return;
     }
     QWidget* widget = widgetOf(target, "click");
@@ -303,7 +306,7 @@ void Replay::moveOver(QObject* target) {
 // The pointer rests on a menu item: its menu, opened from the menu bar, sends
 // the item's help text to the window, as the menu bar's own.
 void Replay::hoverMenuItem(QAction* item) {
-    item->showStatusText(form_.menuBar());
+    item->showStatusText(window_.menuBar());
 }
 
 QWidget* Replay::keyTarget() const {
@@ -313,7 +316,7 @@ QWidget* Replay::keyTarget() const {
     if (QWidget* active = QApplication::activeWindow()) {
         return active;
     }
-    return &form_;
+    return &window_;
 }
 
 void Replay::typeText(const QString& text) {

@@ -26,10 +26,10 @@ class QAction;
 class QObject;
 class QTextStream;
 class QWidget;
-class TForm1;
-
 namespace zyg {
 
+class Application;
+class MainWindow;
 class ScriptedDialogs;
 
 // A script line that cannot be played; the message names the problem.
@@ -48,7 +48,7 @@ public:
         std::function<void(const QString& argument)> run;
     };
 
-    Replay(TForm1& form, ScriptedDialogs& dialogs);
+    Replay(Application& application, ScriptedDialogs& dialogs);
 
     void addAction(const QString& verb, Action action);
     // Output sections, written in the order added after the script has run.
@@ -91,7 +91,8 @@ private:
     void restoreActivation();
     QWidget* findWindow(const QString& name) const;
 
-    TForm1& form_;
+    Application& application_;
+    MainWindow& window_;
     ScriptedDialogs& dialogs_;
     std::map<QString, Action> actions_;
     std::vector<std::function<void(QTextStream&)>> sections_;

@@ -1,8 +1,9 @@
 #include "show_actions.h"
 
 #include "clipboard_actions.h"
-#include "form1.h"
+#include "main_window.h"
 #include "replay.h"
+#include "sheet_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,7 +84,9 @@ class Inspector {
 public:
     explicit Inspector(Replay& replay) : replay_(replay) {}
 
-    TForm1& form() const { return *qobject_cast<TForm1*>(replay_.find(QStringLiteral("Form1"))); }
+    MainWindow& window() const {
+        return *qobject_cast<MainWindow*>(replay_.find(QStringLiteral("Form1")));
+    }
 
     template <class T> T* named(const QString& name, const char* kind) const {
         auto* object = qobject_cast<T*>(replay_.find(name));
@@ -94,7 +97,7 @@ public:
     }
 
     void focus(const QString&) const {
-        replay_.output() << "focus: " << scriptName(QApplication::focusWidget(), &form()) << '\n';
+        replay_.output() << "focus: " << scriptName(QApplication::focusWidget(), &window()) << '\n';
     }
 
     void menu(const QString& name) const {
@@ -112,11 +115,11 @@ public:
     }
 
     void display(const QString&) const {
-        replay_.output() << "display: " << form().display->text() << '\n';
+        replay_.output() << "display: " << window().controls().display->text() << '\n';
     }
 
     void status(const QString&) const {
-        replay_.output() << "status: " << form().statusText() << '\n';
+        replay_.output() << "status: " << window().statusText() << '\n';
     }
 
     void clipboard(const QString&) const {
@@ -135,7 +138,7 @@ public:
     }
 
     void width(const QString&) const {
-        const QSize client = form().centralWidget()->size();
+        const QSize client = window().centralWidget()->size();
         replay_.output() << "client: " << client.width() << " x " << client.height() << '\n';
     }
 
@@ -145,13 +148,13 @@ public:
     }
 
     void fontDialog(const QString&) const {
-        replay_.output() << "font dialog opens on: " << describeFont(form().displayFontChoice)
+        replay_.output() << "font dialog opens on: " << describeFont(window().displayFontChoice())
                          << '\n';
     }
 
     void hidden(const QString&) const {
         QStringList names;
-        for (const QObject* child : form().centralWidget()->children()) {
+        for (const QObject* child : window().centralWidget()->children()) {
             const auto* widget = qobject_cast<const QWidget*>(child);
             if (widget != nullptr && widget->isHidden()) {
                 names.append(widget->objectName());

@@ -1,7 +1,7 @@
 #include "viscosity_actions.h"
 
-#include "form3.h"
 #include "replay.h"
+#include "viscosity_window.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,14 +20,14 @@ class ShownWatcher : public QObject {
 public:
     ShownWatcher() { QCoreApplication::instance()->installEventFilter(this); }
     bool shown() const { return shown_; }
-    TForm3* window() const { return window_; }
+    ViscosityWindow* window() const { return window_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && !shown_) {
-            if (auto* form3 = qobject_cast<TForm3*>(watched)) {
+            if (auto* found = qobject_cast<ViscosityWindow*>(watched)) {
                 shown_ = true;
-                window_ = form3;
+                window_ = found;
             }
         }
         return false;
@@ -35,7 +35,7 @@ protected:
 
 private:
     bool shown_ = false;
-    QPointer<TForm3> window_;
+    QPointer<ViscosityWindow> window_;
 };
 
 void closeWindow(const Replay& replay, const QString& name) {
@@ -59,7 +59,7 @@ void addViscosityActions(Replay& replay) {
 
     auto watcher = std::make_shared<ShownWatcher>();
     replay.addSection([watcher](QTextStream& out) {
-        TForm3* window = watcher->window();
+        ViscosityWindow* window = watcher->window();
         if (!watcher->shown() || window == nullptr) {
             return;
         }

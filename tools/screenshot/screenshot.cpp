@@ -2,9 +2,8 @@
 // working directory (which should hold image.bmp), clicks the named keys in
 // order and saves a picture of the window, menu bar included, for the
 // documentation.
-#include "form1.h"
+#include "application.h"
 #include "scripted_dialogs.h"
-#include "startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,20 +21,19 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     zyg::ScriptedDialogs dialogs;
-    zyg::createForms(dialogs);
-    zyg::showMainWindow();
+    zyg::Application windows(dialogs);
+    windows.showMainWindow();
+    zyg::MainWindow& window = windows.mainWindow();
     for (int i = 2; i < argc; ++i) {
-        auto* key = Form1->findChild<QAbstractButton*>(QString::fromLocal8Bit(argv[i]));
+        auto* key = window.findChild<QAbstractButton*>(QString::fromLocal8Bit(argv[i]));
         if (key == nullptr) {
             std::fprintf(stderr, "zyg-screenshot: no key named %s\n", argv[i]);
-            zyg::destroyForms();
             return 2;
         }
         key->click();
     }
     QApplication::processEvents();
-    const bool saved = Form1->grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
-    zyg::destroyForms();
+    const bool saved = window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
     if (!saved) {
         std::fprintf(stderr, "zyg-screenshot: cannot write %s\n", argv[1]);
         return 1;

@@ -1,29 +1,43 @@
 #include "fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QSet>
 #include <QStringList>
+#include <array>
 
 namespace zyg {
 
 namespace {
 
 struct StandIn {
-    const char* face;
+    Face face;
+    const char* name;
     QStringList substitutes; // first installed one wins
     bool italic;             // the named face is an italic design
 };
 
+const QString c059 = QStringLiteral("C059");
+const QString dejaVuSerif = QStringLiteral("DejaVu Serif");
+
+// Every face the windows name, with its stand-ins.
+const std::array<StandIn, 5>& standIns() {
+    static const std::array<StandIn, 5> table = {{
+        {Face::NormandeItalic, "Normande It BT", {c059, dejaVuSerif}, true},
+        {Face::Normande, "Normande BT", {c059, dejaVuSerif}, false},
+        {Face::MsSansSerif,
+         "MS Sans Serif",
+         {QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")},
+         false},
+        {Face::MurrayHillBold, "MurrayHill Bd BT", {QStringLiteral("Z003"), dejaVuSerif}, false},
+        {Face::News701, "News701 BT", {c059, dejaVuSerif}, false},
+    }};
+    return table;
+}
+
 const StandIn* standInFor(const QString& face) {
-    static const StandIn table[] = {
-        {"Normande It BT", {QStringLiteral("C059"), QStringLiteral("DejaVu Serif")}, true},
-        {"Normande BT", {QStringLiteral("C059"), QStringLiteral("DejaVu Serif")}, false},
-        {"MS Sans Serif", {QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")}, false},
-        {"MurrayHill Bd BT", {QStringLiteral("Z003"), QStringLiteral("DejaVu Serif")}, false},
-        {"News701 BT", {QStringLiteral("C059"), QStringLiteral("DejaVu Serif")}, false},
-    };
-    for (const StandIn& entry : table) {
-        if (face == QLatin1String(entry.face)) {
+    for (const StandIn& entry : standIns()) {
+        if (face == QLatin1String(entry.name)) {
             return &entry;
         }
     }
@@ -81,6 +95,25 @@ QFont namedFont(const QString& face, int pixelSize, bool bold) {
         }
     }
     return font;
+}
+
+QFont toolkitFont() {
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+QString faceName(Face face) {
+    for (const StandIn& entry : standIns()) {
+        if (entry.face == face) {
+            return QString::fromLatin1(entry.name);
+        }
+    }
+    return {};
+}
+
+QFont namedFont(Face face, int pixelSize, bool bold) {
+    return namedFont(faceName(face), pixelSize, bold);
 }
 
 } // namespace zyg

@@ -1,7 +1,10 @@
 #include "keypad.h"
 
 #include "fonts.h"
-#include "form1.h"
+
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
 
 namespace zyg {
 
@@ -15,77 +18,75 @@ QRect at(int left, int top, int width = 40, int height = 40) {
 
 // Names as a French speaker reads the keys; the descriptions say what the key
 // does and which key of the keyboard does the same.
-const std::array<KeypadKey, 29> keypad = {{
-    {&TForm1::key1, "Button1", "1", Key::Digit1, at(132, 154), KeyFont::Window, 0, "un",
+const std::array<KeypadKey, keyCount> keypadKeys = {{
+    {"Button1", "1", Key::Digit1, at(132, 154), KeyFont::Window, 0, "un",
      "Ajoute le chiffre 1 au nombre", true, KeyHint::None},
-    {&TForm1::key2, "Button2", "2", Key::Digit2, at(182, 154), KeyFont::Window, 0, "deux",
+    {"Button2", "2", Key::Digit2, at(182, 154), KeyFont::Window, 0, "deux",
      "Ajoute le chiffre 2 au nombre", true, KeyHint::None},
-    {&TForm1::key3, "Button3", "3", Key::Digit3, at(232, 154), KeyFont::Window, 0, "trois",
+    {"Button3", "3", Key::Digit3, at(232, 154), KeyFont::Window, 0, "trois",
      "Ajoute le chiffre 3 au nombre", true, KeyHint::None},
-    {&TForm1::key4, "Button4", "4", Key::Digit4, at(132, 104), KeyFont::Window, 0, "quatre",
+    {"Button4", "4", Key::Digit4, at(132, 104), KeyFont::Window, 0, "quatre",
      "Ajoute le chiffre 4 au nombre", true, KeyHint::None},
-    {&TForm1::key5, "Button5", "5", Key::Digit5, at(182, 104), KeyFont::Window, 0, "cinq",
+    {"Button5", "5", Key::Digit5, at(182, 104), KeyFont::Window, 0, "cinq",
      "Ajoute le chiffre 5 au nombre", true, KeyHint::None},
-    {&TForm1::key6, "Button6", "6", Key::Digit6, at(232, 104), KeyFont::Window, 0, "six",
+    {"Button6", "6", Key::Digit6, at(232, 104), KeyFont::Window, 0, "six",
      "Ajoute le chiffre 6 au nombre", true, KeyHint::None},
-    {&TForm1::key7, "Button7", "7", Key::Digit7, at(132, 54), KeyFont::Window, 0, "sept",
+    {"Button7", "7", Key::Digit7, at(132, 54), KeyFont::Window, 0, "sept",
      "Ajoute le chiffre 7 au nombre", true, KeyHint::None},
-    {&TForm1::key8, "Button8", "8", Key::Digit8, at(182, 54), KeyFont::Window, 0, "huit",
+    {"Button8", "8", Key::Digit8, at(182, 54), KeyFont::Window, 0, "huit",
      "Ajoute le chiffre 8 au nombre", true, KeyHint::None},
-    {&TForm1::key9, "Button9", "9", Key::Digit9, at(232, 54), KeyFont::Window, 0, "neuf",
+    {"Button9", "9", Key::Digit9, at(232, 54), KeyFont::Window, 0, "neuf",
      "Ajoute le chiffre 9 au nombre", true, KeyHint::None},
-    {&TForm1::key0, "Button10", "0", Key::Digit0, at(182, 204), KeyFont::Window, 0, "zéro",
+    {"Button10", "0", Key::Digit0, at(182, 204), KeyFont::Window, 0, "zéro",
      "Ajoute le chiffre 0 au nombre", true, KeyHint::None},
-    {&TForm1::signKey, "Button11", "-/+", Key::Sign, at(232, 204), KeyFont::Sans19, 0, "signe",
+    {"Button11", "-/+", Key::Sign, at(232, 204), KeyFont::Sans19, 0, "signe",
      "Change le signe du nombre (touche Inser)", true, KeyHint::None},
-    {&TForm1::commaKey, "Button12", ",", Key::Comma, at(132, 204), KeyFont::Sans19, 0, "virgule",
+    {"Button12", ",", Key::Comma, at(132, 204), KeyFont::Sans19, 0, "virgule",
      "Ajoute la virgule décimale (touche virgule ou point)", true, KeyHint::None},
-    {&TForm1::piKey, "Button13", "&pi", Key::Pi, at(132, 254), KeyFont::Window, 5, "pi",
+    {"Button13", "&pi", Key::Pi, at(132, 254), KeyFont::Window, 5, "pi",
      "Affiche le nombre pi (touche P)", true, KeyHint::None},
-    {&TForm1::clearKey, "Button14", "&C", Key::Correction, at(60, 54), KeyFont::Italic13, 0,
-     "correction", "Efface le dernier chiffre tapé (touche C ou Suppr)", false,
-     KeyHint::Correction},
-    {&TForm1::resetKey, "Button15", "&zero", Key::Reset, at(10, 54), KeyFont::Italic13, 0,
-     "remise à zéro", "Remet la calculatrice à zéro (touche Z)", false, KeyHint::Reset},
-    {&TForm1::equalsKey, "Button16", "=", Key::Equals, at(182, 254), KeyFont::SansBold19, 0, "égal",
+    {"Button14", "&C", Key::Correction, at(60, 54), KeyFont::Italic13, 0, "correction",
+     "Efface le dernier chiffre tapé (touche C ou Suppr)", false, KeyHint::Correction},
+    {"Button15", "&zero", Key::Reset, at(10, 54), KeyFont::Italic13, 0, "remise à zéro",
+     "Remet la calculatrice à zéro (touche Z)", false, KeyHint::Reset},
+    {"Button16", "=", Key::Equals, at(182, 254), KeyFont::SansBold19, 0, "égal",
      "Calcule le résultat et l'écrit sur la feuille de calcul", true, KeyHint::None},
-    {&TForm1::plusKey, "Button17", "+", Key::Plus, at(298, 54, 30), KeyFont::ItalicBold19, 0,
-     "plus", "Addition", true, KeyHint::None},
-    {&TForm1::minusKey, "Button18", "-", Key::Minus, at(298, 104, 30), KeyFont::ItalicBold19, 0,
-     "moins", "Soustraction", true, KeyHint::None},
-    {&TForm1::timesKey, "Button19", "*", Key::Times, at(338, 54, 30), KeyFont::ItalicBold19, 0,
-     "multiplié par", "Multiplication", true, KeyHint::None},
-    {&TForm1::divideKey, "Button20", "/", Key::Divide, at(338, 104, 30), KeyFont::ItalicBold19, 0,
-     "divisé par", "Division", true, KeyHint::None},
-    {&TForm1::euroKey, "Button21", "E&uro", Key::Euro, at(298, 204, 70), KeyFont::ItalicBold19, 1,
-     "euro", "Convertit des francs en euros, 1 euro = 6,55957 francs (touche U)", true,
-     KeyHint::Euro},
-    {&TForm1::francKey, "Button22", "Fr&anc", Key::Franc, at(298, 254, 70), KeyFont::ItalicBold16,
-     2, "franc", "Convertit des euros en francs (touche A)", true, KeyHint::Franc},
-    {&TForm1::rootKey, "Button23", "&rc", Key::SquareRoot, at(298, 154, 30), KeyFont::ItalicBold15,
-     3, "racine carrée", "Racine carrée du nombre affiché (touche R)", true, KeyHint::None},
-    {&TForm1::exponentKey, "Button24", "E", Key::Exponent, at(232, 254, 40, 41), KeyFont::Window, 0,
-     "exposant", "Commence l'exposant décimal du nombre (touche Fin)", true, KeyHint::None},
-    {&TForm1::squareKey, "Button25", "&x²", Key::Square, at(338, 154, 30), KeyFont::ItalicBold19, 4,
-     "carré", "Carré du nombre affiché (touche X)", true, KeyHint::None},
-    {&TForm1::storeKey, "Button26", "S&TO", Key::Store, at(10, 104, 40, 140), KeyFont::ItalicBold13,
-     9, "mise en mémoire",
+    {"Button17", "+", Key::Plus, at(298, 54, 30), KeyFont::ItalicBold19, 0, "plus", "Addition",
+     true, KeyHint::None},
+    {"Button18", "-", Key::Minus, at(298, 104, 30), KeyFont::ItalicBold19, 0, "moins",
+     "Soustraction", true, KeyHint::None},
+    {"Button19", "*", Key::Times, at(338, 54, 30), KeyFont::ItalicBold19, 0, "multiplié par",
+     "Multiplication", true, KeyHint::None},
+    {"Button20", "/", Key::Divide, at(338, 104, 30), KeyFont::ItalicBold19, 0, "divisé par",
+     "Division", true, KeyHint::None},
+    {"Button21", "E&uro", Key::Euro, at(298, 204, 70), KeyFont::ItalicBold19, 1, "euro",
+     "Convertit des francs en euros, 1 euro = 6,55957 francs (touche U)", true, KeyHint::Euro},
+    {"Button22", "Fr&anc", Key::Franc, at(298, 254, 70), KeyFont::ItalicBold16, 2, "franc",
+     "Convertit des euros en francs (touche A)", true, KeyHint::Franc},
+    {"Button23", "&rc", Key::SquareRoot, at(298, 154, 30), KeyFont::ItalicBold15, 3,
+     "racine carrée", "Racine carrée du nombre affiché (touche R)", true, KeyHint::None},
+    {"Button24", "E", Key::Exponent, at(232, 254, 40, 41), KeyFont::Window, 0, "exposant",
+     "Commence l'exposant décimal du nombre (touche Fin)", true, KeyHint::None},
+    {"Button25", "&x²", Key::Square, at(338, 154, 30), KeyFont::ItalicBold19, 4, "carré",
+     "Carré du nombre affiché (touche X)", true, KeyHint::None},
+    {"Button26", "S&TO", Key::Store, at(10, 104, 40, 140), KeyFont::ItalicBold13, 9,
+     "mise en mémoire",
      "Prépare la mise en mémoire du nombre affiché : choisir ensuite F, D ou M (touche T)", false,
      KeyHint::Memory},
-    {&TForm1::memoryFKey, "Button27", "&F", Key::MemoryF, at(60, 104), KeyFont::ItalicBold19, 6,
-     "mémoire F", "Rappelle la mémoire F, ou y met le nombre après la mise en mémoire (touche F)",
-     false, KeyHint::Memory},
-    {&TForm1::memoryDKey, "Button28", "&D", Key::MemoryD, at(60, 154), KeyFont::ItalicBold19, 7,
-     "mémoire D", "Rappelle la mémoire D, ou y met le nombre après la mise en mémoire (touche D)",
-     false, KeyHint::Memory},
-    {&TForm1::memoryMKey, "Button29", "&M", Key::MemoryM, at(60, 204), KeyFont::ItalicBold19, 8,
-     "mémoire M", "Rappelle la mémoire M, ou y met le nombre après la mise en mémoire (touche M)",
-     false, KeyHint::Memory},
+    {"Button27", "&F", Key::MemoryF, at(60, 104), KeyFont::ItalicBold19, 6, "mémoire F",
+     "Rappelle la mémoire F, ou y met le nombre après la mise en mémoire (touche F)", false,
+     KeyHint::Memory},
+    {"Button28", "&D", Key::MemoryD, at(60, 154), KeyFont::ItalicBold19, 7, "mémoire D",
+     "Rappelle la mémoire D, ou y met le nombre après la mise en mémoire (touche D)", false,
+     KeyHint::Memory},
+    {"Button29", "&M", Key::MemoryM, at(60, 204), KeyFont::ItalicBold19, 8, "mémoire M",
+     "Rappelle la mémoire M, ou y met le nombre après la mise en mémoire (touche M)", false,
+     KeyHint::Memory},
 }};
 
 QFont fontOf(KeyFont font) {
-    const QString italic = QStringLiteral("Normande It BT");
-    const QString sans = QStringLiteral("MS Sans Serif");
+    const Face italic = Face::NormandeItalic;
+    const Face sans = Face::MsSansSerif;
     switch (font) {
     case KeyFont::Window:
     case KeyFont::Italic13:
@@ -104,6 +105,40 @@ QFont fontOf(KeyFont font) {
         return namedFont(italic, 19, true);
     }
     return namedFont(italic, 13);
+}
+
+Keypad::Keypad(QWidget* client) : QObject(client) {
+    for (std::size_t i = 0; i < keyCount; ++i) {
+        const KeypadKey& key = keypadKeys[i];
+        auto* button = new QPushButton(QString::fromUtf8(key.caption), client);
+        button->setObjectName(QString::fromLatin1(key.name));
+        button->setProperty("Tag", key.tag);
+        button->setFont(fontOf(key.font));
+        button->setGeometry(key.geometry);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, &key] { emit keyClicked(key); });
+        buttons_[i] = button;
+    }
+}
+
+QPushButton* Keypad::button(Key key) const {
+    for (std::size_t i = 0; i < keyCount; ++i) {
+        if (keypadKeys[i].key == key) {
+            return buttons_[i];
+        }
+    }
+    return nullptr;
+}
+
+const KeypadKey* Keypad::keyOf(const QObject* control) const {
+    const auto found = std::find(buttons_.begin(), buttons_.end(), control);
+    return found == buttons_.end() ? nullptr : &keypadKeys[found - buttons_.begin()];
+}
+
+bool Keypad::passesKeysOn(const QObject* control) const {
+    const KeypadKey* key = keyOf(control);
+    return key != nullptr && key->passesKeysOn;
 }
 
 } // namespace zyg

@@ -8,11 +8,13 @@
 #include "calculator.h"
 
 #include <QFont>
+#include <QObject>
 #include <QRect>
 #include <array>
+#include <cstddef>
 
 class QPushButton;
-class TForm1;
+class QWidget;
 
 namespace zyg {
 
@@ -31,7 +33,6 @@ enum class KeyFont {
 enum class KeyHint { None, Correction, Reset, Euro, Franc, Memory };
 
 struct KeypadKey {
-    QPushButton* TForm1::*button;
     const char* name;    // the layout name, which is the key's object name
     const char* caption; // "&" marks the accelerator letter, the key's letter on the keyboard
     Key key;
@@ -46,9 +47,34 @@ struct KeypadKey {
     KeyHint hint;
 };
 
+inline constexpr std::size_t keyCount = 29;
+
 // In tab order; the sheet comes between the last key with keys and STO.
-extern const std::array<KeypadKey, 29> keypad;
+extern const std::array<KeypadKey, keyCount> keypadKeys;
 
 QFont fontOf(KeyFont font);
+
+// The buttons of the table, made on the window's client area in the table's
+// order. A click on any of them is told by the one signal keyClicked.
+class Keypad : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Keypad(QWidget* client);
+
+    // The button of a key.
+    QPushButton* button(Key key) const;
+    // The buttons in the table's order.
+    const std::array<QPushButton*, keyCount>& buttons() const { return buttons_; }
+    // The row of the table that made this control, or null.
+    const KeypadKey* keyOf(const QObject* control) const;
+    bool passesKeysOn(const QObject* control) const;
+
+signals:
+    void keyClicked(const zyg::KeypadKey& key);
+
+private:
+    std::array<QPushButton*, keyCount> buttons_{};
+};
 
 } // namespace zyg

@@ -1,5 +1,7 @@
 #include "sheet_print.h"
 
+#include "sheet_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -21,10 +23,6 @@
 namespace zyg {
 
 namespace {
-
-// As on the sheet: breaking a line at word boundaries takes a time that grows
-// with the square of a word's length, so a very long line is broken anywhere.
-constexpr qsizetype longestLineWrappedAtWords = 4096;
 
 // A line whose estimated width comes this close to the page's is laid out
 // exactly before it is drawn: kerning may make it a little wider.

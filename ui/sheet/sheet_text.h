@@ -11,6 +11,13 @@ class QTextDocument;
 
 namespace zyg {
 
+// The program writes no line longer than 52 characters; longer ones come
+// from sheet files written elsewhere. Breaking a line at word boundaries
+// takes a time that grows with the square of the line's length (minutes for
+// a line of a megabyte), so a sheet or a page that holds such a line is
+// broken anywhere instead, which takes a time in proportion.
+inline constexpr qsizetype longestLineWrappedAtWords = 4096;
+
 // Writes every line end of text (CR LF, a lone CR, a lone LF) as one LF, the
 // text area's own, and drops the line end after the last line, which closes
 // that line and opens no other. Works in place, in one pass: a sheet file

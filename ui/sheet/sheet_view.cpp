@@ -10,16 +10,11 @@
 #include <QTextOption>
 #include <utility>
 
+namespace zyg {
+
 const QString SheetView::heading = QStringLiteral("-FEUILLE DE CALCUL-");
 
 namespace {
-
-// The program writes no line longer than 52 characters; longer ones come
-// from sheet files written elsewhere. Breaking a line at word boundaries
-// takes the text area a time that grows with the square of the line's length
-// (minutes for a line of a megabyte), so a sheet that holds such a line is
-// broken anywhere instead, which takes a time in proportion.
-constexpr qsizetype longestLineWrappedAtWords = 4096;
 
 bool hasLongLine(QStringView text) {
     qsizetype lineStart = 0;
@@ -176,3 +171,5 @@ void SheetView::setWrapMode(QTextOption::WrapMode mode) {
     }
     setWordWrapMode(mode);
 }
+
+} // namespace zyg

@@ -7,6 +7,8 @@
 #include <QTextOption>
 #include <optional>
 
+namespace zyg {
+
 class SheetView : public QPlainTextEdit {
     Q_OBJECT
 
@@ -61,3 +63,5 @@ private:
 
     std::optional<ErasedLines> erased_;
 };
+
+} // namespace zyg

@@ -1,0 +1,95 @@
+#include "application.h"
+
+#include "about_window.h"
+#include "viscosity_window.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+
+namespace zyg {
+
+namespace {
+
+// The sizes a title bar or a task bar shows; launchers and switchers take the
+// larger ones from the installed icon theme. Every size given here is decoded
+// and sent to the X server when a window is shown, and the two largest would
+// cost more than all the others together.
+QIcon applicationIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/zyg-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
+QTranslator* useFrenchToolkitTexts() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_fr"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
+
+Application::Application(Dialogs& dialogs) : dialogs_(dialogs) {
+    // Every window without an icon of its own takes the application's.
+    QApplication::setWindowIcon(applicationIcon());
+    mainWindow_ = std::make_unique<MainWindow>(dialogs, this);
+}
+
+// The windows shown from the main window go first.
+Application::~Application() {
+    viscosityWindow_.reset();
+    aboutWindow_.reset();
+    mainWindow_.reset();
+}
+
+void Application::showMainWindow() {
+    MainWindow& window = *mainWindow_;
+    window.layout()->activate(); // gives the window its fixed size
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+    window.show();
+}
+
+QWidget* Application::aboutWindow() {
+    if (!aboutWindow_) {
+        aboutWindow_ = std::make_unique<AboutWindow>();
+    }
+    return aboutWindow_.get();
+}
+
+QWidget* Application::viscosityWindow() {
+    if (!viscosityWindow_) {
+        viscosityWindow_ = std::make_unique<ViscosityWindow>(dialogs_);
+    }
+    return viscosityWindow_.get();
+}
+
+QWidget* Application::windowNamed(const QString& name) {
+    if (name == QLatin1String("Form1")) {
+        return mainWindow_.get();
+    }
+    if (name == QLatin1String("Form4")) {
+        return aboutWindow();
+    }
+    if (name == QLatin1String("Form3")) {
+        return viscosityWindow();
+    }
+    return nullptr;
+}
+
+} // namespace zyg

@@ -1,0 +1,59 @@
+// The program's three windows, owned by one object. The main window is
+// created with it; the About and viscosity-index windows the first time they
+// are asked for, which is when they are first shown, so that start-up does not
+// pay for windows that a run may never open.
+#pragma once
+
+#include "main_window.h"
+
+#include <QString>
+#include <memory>
+
+class QTranslator;
+class QWidget;
+
+namespace zyg {
+
+class AboutWindow;
+class Dialogs;
+class ViscosityWindow;
+
+class Application : public OtherWindows {
+public:
+    // Gives every window the application icon and creates the main window;
+    // the windows use these dialogs for every box.
+    explicit Application(Dialogs& dialogs);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    MainWindow& mainWindow() { return *mainWindow_; }
+    // Shows the main window centred on its screen.
+    void showMainWindow();
+
+    // Created (hidden) if need be.
+    QWidget* aboutWindow() override;
+    QWidget* viscosityWindow() override;
+    // The window if it has been created, without creating it.
+    AboutWindow* createdAboutWindow() const { return aboutWindow_.get(); }
+    ViscosityWindow* createdViscosityWindow() const { return viscosityWindow_.get(); }
+
+    // The window of this object name ("Form1", "Form3", "Form4"), created if
+    // need be, or null.
+    QWidget* windowNamed(const QString& name);
+
+private:
+    Dialogs& dialogs_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<AboutWindow> aboutWindow_;
+    std::unique_ptr<ViscosityWindow> viscosityWindow_;
+};
+
+// Puts the toolkit's own texts (file and font dialogs, standard buttons, the
+// sheet's context menu) into French, whatever the system's language, from
+// the toolkit's installed translations. Gives the translator, owned by the
+// application, or null when the translations are not installed: the toolkit
+// then keeps its English texts. Number entry does not follow the language.
+QTranslator* useFrenchToolkitTexts();
+
+} // namespace zyg

@@ -1,0 +1,16 @@
+// ZYG CALCULETTE: the calculator's program entry. It reads no command line.
+#include "application.h"
+#include "qt_dialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(zyg::applicationTitle));
+    zyg::useFrenchToolkitTexts();
+
+    zyg::QtDialogs dialogs;
+    zyg::Application windows(dialogs);
+    windows.showMainWindow();
+    return QApplication::exec();
+}

@@ -1,0 +1,327 @@
+// The main window as built at start-up: geometry, captions, Tags, fonts, tab
+// order, pointers, menus, and the boxes of a missing or bad image.bmp.
+#include "fonts.h"
+#include "keypad.h"
+#include "main_window.h"
+#include "scripted_dialogs.h"
+#include "sheet_view.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Builds the window in a folder of its own, so that image.bmp is looked up
+// there.
+class MainWindow : public zyg::test::WindowFixture<> {
+protected:
+    using WindowFixture::writePicture;
+    void writePicture(const QByteArray& bytes) {
+        QFile file(folder.filePath(QStringLiteral("image.bmp")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void writeValidPicture() { writePicture(Qt::red); }
+    zyg::MainWindow& create() { return createWindow(); }
+};
+
+// Every key of the keypad's table is on the window as its row says, and is
+// the button that the window addresses by its role.
+TEST_F(MainWindow, EveryKeyOfTheTableIsBuiltFromItsRow) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    for (const zyg::KeypadKey& key : zyg::keypadKeys) {
+        SCOPED_TRACE(key.name);
+        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(key.name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button, window.keyButton(key.key));
+        EXPECT_EQ(button->geometry(), key.geometry);
+        EXPECT_EQ(button->text(), QString::fromUtf8(key.caption));
+        EXPECT_EQ(button->property("Tag").toInt(), key.tag);
+        EXPECT_EQ(button->font(), zyg::fontOf(key.font));
+        EXPECT_EQ(button->accessibleName(), QString::fromUtf8(key.accessibleName));
+    }
+}
+
+struct ControlCase {
+    const char* name;
+    QRect geometry;
+    const char* caption;
+    int tag;
+};
+
+TEST_F(MainWindow, ControlsHaveTheirPositionsCaptionsAndTags) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    const ControlCase cases[] = {
+        {"Button1", {132, 154, 40, 40}, "1", 0},       {"Button10", {182, 204, 40, 40}, "0", 0},
+        {"Button11", {232, 204, 40, 40}, "-/+", 0},    {"Button12", {132, 204, 40, 40}, ",", 0},
+        {"Button13", {132, 254, 40, 40}, "&pi", 5},    {"Button14", {60, 54, 40, 40}, "&C", 0},
+        {"Button15", {10, 54, 40, 40}, "&zero", 0},    {"Button16", {182, 254, 40, 40}, "=", 0},
+        {"Button20", {338, 104, 30, 40}, "/", 0},      {"Button21", {298, 204, 70, 40}, "E&uro", 1},
+        {"Button22", {298, 254, 70, 40}, "Fr&anc", 2}, {"Button23", {298, 154, 30, 40}, "&rc", 3},
+        {"Button24", {232, 254, 40, 41}, "E", 0},      {"Button25", {338, 154, 30, 40}, "&x²", 4},
+        {"Button26", {10, 104, 40, 140}, "S&TO", 9},   {"Button27", {60, 104, 40, 40}, "&F", 6},
+        {"Button29", {60, 204, 40, 40}, "&M", 8},
+    };
+    for (const ControlCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(c.name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(), c.geometry);
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(button->property("Tag").toInt(), c.tag);
+    }
+    EXPECT_EQ(window.controls().display->geometry(), QRect(8, 8, 358, 41));
+    EXPECT_EQ(window.controls().display->text(), QStringLiteral("0"));
+    EXPECT_EQ(window.controls().sheet->geometry(), QRect(375, 0, 290, 359));
+    EXPECT_EQ(window.controls().picture->geometry(), QRect(0, 0, 375, 359));
+    EXPECT_EQ(window.controls().keypadFrame->geometry(), QRect(8, 48, 97, 201));
+    EXPECT_EQ(window.controls().statusLine->geometry(), QRect(0, 359, 665, 19));
+    EXPECT_EQ(window.centralWidget()->size(), QSize(665, 378));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ZYG CALCULETTE"));
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(MainWindow, WindowHasAFixedSizeBelowItsMenuBar) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.centralWidget()->geometry().size(), QSize(665, 378));
+    EXPECT_EQ(window.centralWidget()->y(), window.menuBar()->height());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(MainWindow, TabOrderFollowsTheLayoutAndSkipsTheDisplay) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    const QStringList expected = {"Button1",  "Button2",  "Button3",  "Button4",  "Button5",
+                                  "Button6",  "Button7",  "Button8",  "Button9",  "Button10",
+                                  "Button11", "Button12", "Button13", "Button14", "Button15",
+                                  "Button16", "Button17", "Button18", "Button19", "Button20",
+                                  "Button21", "Button22", "Button23", "Button24", "Button25",
+                                  "Memo1",    "Button26", "Button27", "Button28", "Button29"};
+    QStringList order;
+    QWidget* widget = window.keyButton(zyg::Key::Digit1);
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            order.append(widget->objectName());
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != window.keyButton(zyg::Key::Digit1));
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(window.controls().display->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(MainWindow, FocusStartsOnTheFirstKey) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), window.keyButton(zyg::Key::Digit1));
+}
+
+TEST_F(MainWindow, FontsAreTheNamedFacesOrTheirStandIns) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    struct FontCase {
+        QWidget* control;
+        const char* face;
+        int pixels;
+        bool bold;
+    };
+    const FontCase cases[] = {
+        {window.keyButton(zyg::Key::Digit1), "Normande It BT", 13, false},
+        {window.keyButton(zyg::Key::Sign), "MS Sans Serif", 19, false},
+        {window.keyButton(zyg::Key::Equals), "MS Sans Serif", 19, true},
+        {window.keyButton(zyg::Key::Plus), "Normande It BT", 19, true},
+        {window.keyButton(zyg::Key::Franc), "Normande It BT", 16, true},
+        {window.keyButton(zyg::Key::SquareRoot), "Normande It BT", 15, true},
+        {window.keyButton(zyg::Key::Store), "Normande It BT", 13, true},
+        {window.controls().display, "Normande BT", 27, false},
+        {window.controls().sheet, "MS Sans Serif", 11, true},
+    };
+    for (const FontCase& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        const QFont font = c.control->font();
+        EXPECT_EQ(font.pixelSize(), c.pixels);
+        EXPECT_EQ(font.bold(), c.bold);
+        const QString face = zyg::faceInUse(QString::fromLatin1(c.face));
+        // Where one face comes from two foundries the toolkit names it "face [foundry]".
+        const QString shown = QFontInfo(font).family();
+        EXPECT_TRUE(shown == face || shown.startsWith(face + QStringLiteral(" [")))
+            << shown.toStdString() << " instead of " << face.toStdString();
+    }
+    // The italic design of Normande It BT shows in its stand-in.
+    if (zyg::faceInUse(QStringLiteral("Normande It BT")) != QStringLiteral("Normande It BT")) {
+        EXPECT_TRUE(window.keyButton(zyg::Key::Digit1)->font().italic());
+        EXPECT_FALSE(window.controls().display->font().italic());
+    }
+}
+
+TEST_F(MainWindow, PointingHandExceptOverTheDisplaySheetAndStatusBar) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    EXPECT_EQ(window.keyButton(zyg::Key::Digit1)->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window.controls().picture->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window.controls().display->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(window.controls().sheet->viewport()->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(window.controls().statusLine->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MainWindow, MenusHoldEveryItemWithItsShortcutAndCheckMark) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    struct ItemCase {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool checked;
+    };
+    const ItemCase cases[] = {
+        {"Chargerfeuilledecalcules1", "Charger feuille de calcul", "Ctrl+F1", false},
+        {"Sauvegarderfeuilledecalcules1", "Sauvegarder feuille de calcul", "Ctrl+F2", false},
+        {"voirdessin1", "Voir dessin!", "Ctrl+A", false},
+        {"quitter1", "&Quitter!", "Ctrl+Q", false},
+        {"N01", "0", "F10", false},
+        {"N11", "1", "F1", false},
+        {"N21", "2", "F2", true},
+        {"N31", "3", "F3", false},
+        {"N41", "4", "F4", false},
+        {"Boitedinformation1", "Boite d'information", "Ctrl+B", true},
+        {"Feuilleprotge1", "Feuille protégée", "Ctrl+P", true},
+        {"feuilledecalculesvisible1", "Feuille de calcul visible", "Ctrl+V", true},
+        {"lettre", "Police...", "Ctrl+O", false},
+        {"calculatrice1", "ZYG calculatrice...", "Ctrl+D", false},
+    };
+    for (const ItemCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* item = window.findChild<QAction*>(QString::fromLatin1(c.name));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
+        EXPECT_EQ(item->isChecked(), c.checked);
+    }
+    EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("N4"))->isSeparator());
+    QStringList entries;
+    for (QAction* entry : window.menuBar()->actions()) {
+        entries.append(entry->menu()->objectName() + u'=' + entry->text());
+    }
+    EXPECT_EQ(entries, (QStringList{"vers1=Vers...", "virgule1=Virgule", "Options1=Options",
+                                    "Aproposde1=A propos de"}));
+}
+
+TEST_F(MainWindow, DecimalsItemsAreOneRadioGroupAlsoThroughShortcuts) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    EXPECT_TRUE(window.menuItem(zyg::MenuCommand::Decimals3)->isChecked());
+    window.activateMenuItem(window.menuItem(zyg::MenuCommand::Decimals0));
+    EXPECT_TRUE(window.menuItem(zyg::MenuCommand::Decimals0)->isChecked());
+    int checked = 0;
+    for (QAction* item :
+         window.findChild<QActionGroup*>(QStringLiteral("decimalsGroup"))->actions()) {
+        checked += item->isChecked() ? 1 : 0;
+    }
+    EXPECT_EQ(checked, 1);
+}
+
+TEST_F(MainWindow, MenuShortcutsWorkWithTheFocusOnTheSheet) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(window.controls().sheet->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), window.controls().sheet);
+
+    // An editable text area would keep Ctrl+A (select all) and Ctrl+V (paste)
+    // for itself.
+    QSignalSpy drawing(window.menuItem(zyg::MenuCommand::Drawing), &QAction::triggered);
+    QSignalSpy visible(window.menuItem(zyg::MenuCommand::SheetVisible), &QAction::triggered);
+    for (bool readOnly : {true, false}) {
+        window.controls().sheet->setReadOnly(readOnly);
+        QTest::keyClick(window.controls().sheet, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window.controls().sheet, Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(drawing.count(), 2);
+    EXPECT_EQ(visible.count(), 2);
+    EXPECT_EQ(window.controls().sheet->lines(), QStringList{QStringLiteral("-FEUILLE DE CALCUL-")});
+}
+
+TEST_F(MainWindow, MissingPictureIsReportedOnceWithItsFullPathAndStartUpGoesOn) {
+    zyg::MainWindow& window = create();
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    const zyg::ScriptedDialogs::Box& box = dialogs.boxes().front();
+    EXPECT_EQ(box.kind, zyg::BoxKind::General);
+    EXPECT_EQ(box.title, QStringLiteral("ZYG CALCULETTE"));
+    const QString path = QDir::toNativeSeparators(folder.filePath(QStringLiteral("image.bmp")));
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("Impossible d'ouvrir le fichier \"") + path +
+                                    QStringLiteral("\". ")))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.endsWith(u'.'));
+    EXPECT_GT(box.text.size(),
+              QStringLiteral("Impossible d'ouvrir le fichier \"\". .").size() + path.size());
+    EXPECT_TRUE(window.controls().picture->pixmap().isNull());
+
+    // The calculator works all the same.
+    QTest::mouseClick(window.keyButton(zyg::Key::Digit7), Qt::LeftButton);
+    EXPECT_EQ(window.controls().display->text(), QStringLiteral("7"));
+    EXPECT_EQ(window.controls().sheet->lineCount(), 1);
+    EXPECT_EQ(window.statusText(), QString());
+}
+
+TEST_F(MainWindow, PictureThatIsNoBitmapIsReported) {
+    writePicture("GIF89a not a bitmap at all");
+    zyg::MainWindow& window = create();
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes().front().kind, zyg::BoxKind::General);
+    EXPECT_EQ(dialogs.boxes().front().text, QStringLiteral("Image bitmap incorrecte."));
+    EXPECT_TRUE(window.controls().picture->pixmap().isNull());
+}
+
+TEST_F(MainWindow, PictureIsShownAtItsNaturalSize) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    EXPECT_EQ(window.controls().picture->pixmap().size(), QSize(4, 4));
+    EXPECT_FALSE(window.controls().picture->hasScaledContents());
+}
+
+TEST_F(MainWindow, DoubleClickOnTheSheetLeavesTheHeading) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    window.show();
+    for (QPushButton* key :
+         {window.keyButton(zyg::Key::Digit2), window.keyButton(zyg::Key::Plus),
+          window.keyButton(zyg::Key::Digit3), window.keyButton(zyg::Key::Equals)}) {
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+    ASSERT_EQ(window.controls().sheet->lineCount(), 5);
+    QTest::mouseDClick(window.controls().sheet->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window.controls().sheet->lines(), QStringList{QStringLiteral("-FEUILLE DE CALCUL-")});
+    EXPECT_EQ(window.controls().display->text(), QStringLiteral("5"));
+}
+
+} // namespace

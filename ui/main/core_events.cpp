@@ -1,0 +1,81 @@
+// The keys of the keypad and of the keyboard, and the calculator core's
+// events: the display, the sheet, the boxes and the "C" key mirror what the
+// core tells.
+#include "dialogs.h"
+#include "keypad.h"
+#include "main_window.h"
+#include "sheet_panel.h"
+#include "sheet_view.h"
+#include "status_hints.h"
+#include "windows1252.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zyg {
+
+namespace {
+
+bool isDigitOrComma(Key key) {
+    return (key >= Key::Digit0 && key <= Key::Digit9) || key == Key::Comma;
+}
+
+} // namespace
+
+// The digit and comma keys let earlier events (a click, a key, a repaint)
+// run to their end before the digit is entered.
+void MainWindow::keyClicked(const KeypadKey& key) {
+    if (isDigitOrComma(key.key)) {
+        QCoreApplication::processEvents();
+    }
+    calculator_.pressKey(key.key);
+}
+
+void MainWindow::showKeyHint(const KeypadKey& key) {
+    if (key.hint == KeyHint::Memory) {
+        hints_->showCoreText(calculator_.statusTextOf(key.key));
+    } else {
+        hints_->showKeyHint(key.hint);
+    }
+}
+
+void MainWindow::keyDown(int key) {
+    switch (key) {
+    case Qt::Key_Delete:
+        calculator_.pressEditKey(EditKey::Delete);
+        break;
+    case Qt::Key_Insert:
+        calculator_.pressEditKey(EditKey::Insert);
+        break;
+    case Qt::Key_End:
+        calculator_.pressEditKey(EditKey::End);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::keyPress(char key) {
+    sheetPanel_->followProtection();
+    calculator_.typeCharacter(key);
+}
+
+void MainWindow::displayChanged(const std::string& text) {
+    controls_.display->setText(fromWindows1252(text));
+}
+
+void MainWindow::sheetLineAppended(const std::string& line) {
+    controls_.sheet->appendLine(fromWindows1252(line));
+}
+
+void MainWindow::noticeShown(NoticeKind kind, const std::string& text) {
+    const BoxKind box = kind == NoticeKind::Message ? BoxKind::Message : BoxKind::Information;
+    dialogs_.showBox(box, fromWindows1252(text));
+}
+
+void MainWindow::clearKeyEnabledChanged(bool enabled) {
+    keypad_->button(Key::Correction)->setEnabled(enabled);
+}
+
+} // namespace zyg

@@ -1,0 +1,210 @@
+// Checkable items keep their check mark as their handler sets it: the toggle
+// that the toolkit makes on activation is undone before the handler runs (the
+// decimals items keep their radio-group behaviour).
+#include "main_menu.h"
+
+#include "fonts.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace zyg {
+
+namespace {
+
+enum class FirstState { Plain, Checked, Unchecked, Disabled };
+
+struct EntryRow {
+    MenuEntry entry;
+    const char* name;
+    const char* caption;
+};
+
+struct ItemRow {
+    MenuCommand command;
+    MenuEntry entry;
+    const char* name;
+    const char* caption;
+    QKeyCombination shortcut;
+    const char* help;
+    FirstState state;
+    bool separatorBefore;
+};
+
+constexpr FirstState plain = FirstState::Plain;
+
+const EntryRow entryRows[] = {
+    {MenuEntry::File, "vers1", "Vers..."},
+    {MenuEntry::Decimals, "virgule1", "Virgule"},
+    {MenuEntry::Options, "Options1", "Options"},
+    {MenuEntry::About, "Aproposde1", "A propos de"},
+};
+
+// In the menus' order. None of the shortcuts is a key of the keypad or of
+// another item.
+const ItemRow itemRows[] = {
+    {MenuCommand::Load, MenuEntry::File, "Chargerfeuilledecalcules1", "Charger feuille de calcul",
+     Qt::CTRL | Qt::Key_F1, "", plain, false},
+    {MenuCommand::Save, MenuEntry::File, "Sauvegarderfeuilledecalcules1",
+     "Sauvegarder feuille de calcul", Qt::CTRL | Qt::Key_F2, "", plain, false},
+    {MenuCommand::Print, MenuEntry::File, "Imprimerfeuille1", "Imprimer la feuille...",
+     Qt::CTRL | Qt::SHIFT | Qt::Key_P,
+     "Imprimer la feuille de calcul, ou l'enregistrer en PDF par l'impression dans un fichier",
+     plain, false},
+    {MenuCommand::Export, MenuEntry::File, "ExporterPDF1", "Exporter la feuille en PDF...",
+     Qt::CTRL | Qt::Key_E, "Enregistrer la feuille de calcul dans un document PDF", plain, false},
+    {MenuCommand::Copy, MenuEntry::File, "Copieraffichage1", "Copier l'affichage",
+     Qt::CTRL | Qt::Key_C, "Copie le nombre affiché dans le presse-papiers...", plain, false},
+    {MenuCommand::Paste, MenuEntry::File, "Collernombre1", "Coller un nombre",
+     Qt::CTRL | Qt::SHIFT | Qt::Key_V, "Entre le nombre du presse-papiers comme s'il était tapé...",
+     plain, false},
+    {MenuCommand::RestoreSheet, MenuEntry::File, "Retablirfeuille1", "Rétablir la feuille effacée",
+     Qt::CTRL | Qt::Key_Z, "Remet les lignes effacées par le double clic devant les suivantes...",
+     FirstState::Disabled, false},
+    {MenuCommand::Drawing, MenuEntry::File, "voirdessin1", "Voir dessin!", Qt::CTRL | Qt::Key_A, "",
+     plain, false},
+    {MenuCommand::Viscosity, MenuEntry::File, "indiceviscosite1", "Indice de viscosité...",
+     Qt::CTRL | Qt::Key_I, "", plain, false},
+    {MenuCommand::Quit, MenuEntry::File, "quitter1", "&Quitter!", Qt::CTRL | Qt::Key_Q, "", plain,
+     false},
+    {MenuCommand::Decimals0, MenuEntry::Decimals, "N01", "0", QKeyCombination(Qt::Key_F10), "",
+     FirstState::Unchecked, false},
+    {MenuCommand::Decimals1, MenuEntry::Decimals, "N11", "1", QKeyCombination(Qt::Key_F1), "",
+     FirstState::Unchecked, false},
+    {MenuCommand::Decimals2, MenuEntry::Decimals, "N21", "2", QKeyCombination(Qt::Key_F2), "",
+     FirstState::Checked, false},
+    {MenuCommand::Decimals3, MenuEntry::Decimals, "N31", "3", QKeyCombination(Qt::Key_F3), "",
+     FirstState::Unchecked, false},
+    {MenuCommand::Decimals4, MenuEntry::Decimals, "N41", "4", QKeyCombination(Qt::Key_F4), "",
+     FirstState::Unchecked, false},
+    {MenuCommand::Boxes, MenuEntry::Options, "Boitedinformation1", "Boite d'information",
+     Qt::CTRL | Qt::Key_B, "", FirstState::Checked, false},
+    {MenuCommand::Protection, MenuEntry::Options, "Feuilleprotge1", "Feuille protégée",
+     Qt::CTRL | Qt::Key_P, "", FirstState::Checked, false},
+    {MenuCommand::SheetVisible, MenuEntry::Options, "feuilledecalculesvisible1",
+     "Feuille de calcul visible", Qt::CTRL | Qt::Key_V, "", FirstState::Checked, false},
+    {MenuCommand::Font, MenuEntry::Options, "lettre", "Police...", Qt::CTRL | Qt::Key_O, "", plain,
+     true},
+    {MenuCommand::About, MenuEntry::About, "calculatrice1", "ZYG calculatrice...",
+     Qt::CTRL | Qt::Key_D, "", plain, false},
+};
+
+static_assert(std::size(itemRows) == menuCommandCount);
+
+bool isDecimals(MenuCommand command) {
+    return command >= MenuCommand::Decimals0 && command <= MenuCommand::Decimals4;
+}
+
+} // namespace
+
+MainMenu::MainMenu(QMainWindow& window, Guard guard) : QObject(&window), guard_(std::move(guard)) {
+    window.menuBar()->setFont(toolkitFont());
+    window.menuBar()->setCursor(Qt::ArrowCursor);
+    createEntries(window);
+    createItems(window);
+}
+
+void MainMenu::createEntries(QMainWindow& window) {
+    for (const EntryRow& row : entryRows) {
+        QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(row.caption));
+        menu->setObjectName(QString::fromLatin1(row.name));
+        entryOf(row.entry).menu = menu;
+    }
+}
+
+void MainMenu::createItems(QMainWindow& window) {
+    decimalsGroup_ = new QActionGroup(&window);
+    decimalsGroup_->setObjectName(QStringLiteral("decimalsGroup"));
+    decimalsGroup_->setExclusive(true);
+    for (const ItemRow& row : itemRows) {
+        QMenu* menu = entryOf(row.entry).menu;
+        if (row.separatorBefore) {
+            menu->addSeparator()->setObjectName(QStringLiteral("N4"));
+        }
+        QAction* action = menu->addAction(QString::fromUtf8(row.caption));
+        action->setObjectName(QString::fromLatin1(row.name));
+        action->setShortcut(QKeySequence(row.shortcut));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setStatusTip(QString::fromUtf8(row.help));
+        action->setCheckable(row.state == FirstState::Checked ||
+                             row.state == FirstState::Unchecked);
+        action->setChecked(row.state == FirstState::Checked);
+        action->setEnabled(row.state != FirstState::Disabled);
+        if (isDecimals(row.command)) {
+            decimalsGroup_->addAction(action);
+        }
+        const MenuCommand command = row.command;
+        connect(action, &QAction::triggered, this,
+                [this, command](bool checked) { guard_([&] { run(command, checked); }); });
+        items_[static_cast<std::size_t>(command)] = {action, row.entry, {}};
+    }
+}
+
+MainMenu::EntryState& MainMenu::entryOf(MenuEntry entry) {
+    return entries_[static_cast<std::size_t>(entry)];
+}
+
+void MainMenu::setHandler(MenuCommand command, Handler handler) {
+    items_[static_cast<std::size_t>(command)].handler = std::move(handler);
+}
+
+void MainMenu::setEntryHandler(MenuEntry entry, Handler handler) {
+    EntryState& state = entryOf(entry);
+    state.handler = std::move(handler);
+    connect(state.menu, &QMenu::aboutToShow, this, [this, &state] {
+        state.wasOpened = true;
+        guard_(state.handler);
+    });
+    // An item chosen in the menu is triggered right after the menu closes.
+    connect(state.menu, &QMenu::aboutToHide, this,
+            [this, &state] { QTimer::singleShot(0, this, [&state] { state.wasOpened = false; }); });
+}
+
+QAction* MainMenu::item(MenuCommand command) const {
+    return items_[static_cast<std::size_t>(command)].action;
+}
+
+QMenu* MainMenu::entry(MenuEntry entry) const {
+    return entries_[static_cast<std::size_t>(entry)].menu;
+}
+
+void MainMenu::activate(QAction* item) {
+    for (EntryState& state : entries_) {
+        if (item->menu() == state.menu) {
+            if (state.handler) {
+                guard_(state.handler);
+            }
+            return;
+        }
+    }
+    for (const ItemState& state : items_) {
+        if (state.action == item && entryOf(state.entry).handler) {
+            guard_(entryOf(state.entry).handler);
+        }
+    }
+    entryHandlerDone_ = true;
+    item->trigger();
+    entryHandlerDone_ = false;
+}
+
+// A shortcut reaches an item without its menu being opened; the entry's
+// handler then runs first, as opening the menu would have run it.
+void MainMenu::run(MenuCommand command, bool checkedByToolkit) {
+    const ItemState& state = items_[static_cast<std::size_t>(command)];
+    if (state.action->isCheckable() && state.action->actionGroup() == nullptr) {
+        state.action->setChecked(!checkedByToolkit);
+    }
+    const EntryState& entry = entryOf(state.entry);
+    if (entry.handler && !entryHandlerDone_ && !entry.wasOpened) {
+        entry.handler();
+    }
+    if (state.handler) {
+        state.handler();
+    }
+}
+
+} // namespace zyg

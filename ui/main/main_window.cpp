@@ -1,0 +1,170 @@
+#include "main_window.h"
+
+#include "accessibility.h"
+#include "clipboard_commands.h"
+#include "dialogs.h"
+#include "key_router.h"
+#include "keypad.h"
+#include "main_window_sizes.h"
+#include "options_menus.h"
+#include "print_commands.h"
+#include "sheet_commands.h"
+#include "sheet_panel.h"
+#include "sheet_view.h"
+#include "status_hints.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <stdexcept>
+
+namespace zyg {
+
+MainWindow::MainWindow(Dialogs& dialogs, OtherWindows* others, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), others_(others),
+      calculator_(static_cast<CalculatorEvents&>(*this)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(applicationTitle));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(clientWidthWithSheet, clientHeight);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    createControls(client);
+    createParts();
+    arrangeTabOrder();
+    bindKeys();
+    bindMenu();
+    bindMouseMoves();
+    describeForAccessibility(*keypad_, controls_);
+
+    guarded([this] { loadPicture(); });
+    keypad_->button(Key::Digit1)->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+// The picture is looked up in the working directory, once.
+void MainWindow::loadPicture() {
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("image.bmp"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString text = QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
+                                 .arg(QDir::toNativeSeparators(path), file.errorString());
+        throw std::runtime_error(text.toStdString());
+    }
+    QImage image;
+    if (!image.loadFromData(file.readAll(), "BMP")) {
+        throw std::runtime_error("Image bitmap incorrecte");
+    }
+    controls_.picture->setPixmap(QPixmap::fromImage(image));
+}
+
+void MainWindow::showGeneralError(std::exception_ptr error) noexcept {
+    try {
+        QString text;
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            text = QString::fromUtf8(e.what());
+        } catch (...) {
+            text = QStringLiteral("Erreur inconnue");
+        }
+        dialogs_.showBox(BoxKind::General, text);
+    } catch (...) {
+        // Nothing is left to report with.
+    }
+}
+
+QString MainWindow::statusText() const {
+    return hints_->text();
+}
+
+void MainWindow::setStatusText(const QString& text) {
+    hints_->setText(text);
+}
+
+QPushButton* MainWindow::keyButton(Key key) const {
+    return keypad_->button(key);
+}
+
+QFont MainWindow::displayFontChoice() const {
+    return optionsMenus_->displayFontChoice();
+}
+
+QAction* MainWindow::menuItem(MenuCommand command) const {
+    return menu_->item(command);
+}
+
+QMenu* MainWindow::menuEntry(MenuEntry entry) const {
+    return menu_->entry(entry);
+}
+
+void MainWindow::activateMenuItem(QAction* item) {
+    menu_->activate(item);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (auto found = mouseMoveHandlers_.find(watched); found != mouseMoveHandlers_.end()) {
+            const Handler handler = found->second;
+            guarded([&] { handler(); });
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == controls_.sheet->viewport()) {
+            guarded([this] { sheetPanel_->erase(); });
+            return true;
+        }
+        break;
+    case QEvent::StatusTip:
+        if (watched == this) {
+            hints_->showMenuHelp(static_cast<QStatusTipEvent*>(event)->tip());
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The drawing view hides the keys, the display and the frame so that the
+// picture shows; the sheet, the status bar, the menus and the keyboard keep
+// working. The item names the view it switches to.
+void MainWindow::toggleDrawingView() {
+    for (QPushButton* button : keypad_->buttons()) {
+        setControlVisible(*this, button, button->isHidden());
+    }
+    setControlVisible(*this, controls_.display, controls_.display->isHidden());
+    setControlVisible(*this, controls_.keypadFrame, controls_.keypadFrame->isHidden());
+    const bool drawing = keypad_->button(Key::Digit1)->isHidden();
+    menu_->item(MenuCommand::Drawing)
+        ->setText(drawing ? QStringLiteral("Voir calculette") : QStringLiteral("Voir dessin!"));
+}
+
+void MainWindow::showAbout() {
+    if (QWidget* window = others_ != nullptr ? others_->aboutWindow() : nullptr) {
+        dialogs_.showModal(window);
+    }
+}
+
+void MainWindow::showViscosityWindow() {
+    if (QWidget* window = others_ != nullptr ? others_->viscosityWindow() : nullptr) {
+        dialogs_.showModal(window);
+    }
+}
+
+} // namespace zyg

@@ -1,0 +1,151 @@
+// The main window: keypad, display, menus, status bar and the calculation
+// sheet. It is an adapter of the calculator core: clicks, keys and menu
+// commands become the core's commands, and the core's events become the
+// display's text, the sheet's lines and the boxes. It never holds the
+// calculator's state itself. The window wires together the parts that do
+// the work: the keypad, the menu, the key routing, the sheet panel, the
+// status hints and the commands of the menus.
+//
+// Every event reaches its handler through guarded(), so that an error that the
+// handler does not catch ends the user action with the general error box and
+// never crosses the event loop.
+#pragma once
+
+#include "calculator.h"
+#include "guard.h"
+#include "main_menu.h"
+
+#include <QMainWindow>
+#include <exception>
+#include <memory>
+#include <unordered_map>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+
+namespace zyg {
+
+class ClipboardCommands;
+class Dialogs;
+class KeyRouter;
+class Keypad;
+struct KeypadKey;
+class OptionsMenus;
+class PrintCommands;
+class SheetCommands;
+class SheetPanel;
+class SheetView;
+class StatusHints;
+
+// The program's other windows, created when first asked for; null when the
+// program has none.
+class OtherWindows {
+public:
+    virtual QWidget* aboutWindow() = 0;
+    virtual QWidget* viscosityWindow() = 0;
+
+protected:
+    ~OtherWindows() = default;
+};
+
+// The controls other than the keys and the menu items, for tests and tools
+// that look at them.
+struct MainWindowControls {
+    QLabel* picture = nullptr;
+    QFrame* keypadFrame = nullptr;
+    QLabel* display = nullptr;
+    SheetView* sheet = nullptr;
+    QStatusBar* statusLine = nullptr;
+};
+
+class MainWindow : public QMainWindow, private CalculatorEvents {
+    Q_OBJECT
+
+public:
+    // Builds the layout, then loads the picture; an error there is reported
+    // by the general error box and creation goes on. others: where the About
+    // and viscosity-index windows come from; without it their items show
+    // nothing.
+    explicit MainWindow(Dialogs& dialogs, OtherWindows* others = nullptr,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Runs a menu item as when it is chosen with the mouse (MainMenu::activate).
+    void activateMenuItem(QAction* item);
+
+    // The calculator core, for tests that check its state after any action.
+    const Calculator& calculator() const { return calculator_; }
+
+    // The single text of the status bar.
+    QString statusText() const;
+    void setStatusText(const QString& text);
+
+    QPushButton* keyButton(Key key) const;
+    QAction* menuItem(MenuCommand command) const;
+    QMenu* menuEntry(MenuEntry entry) const;
+    const MainWindowControls& controls() const { return controls_; }
+    // The font the font dialog opens on.
+    QFont displayFontChoice() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Layout (main_window_layout.cpp).
+    void createControls(QWidget* client);
+    void createDisplay(QWidget* client);
+    void createSheet(QWidget* client);
+    void createStatusLine(QWidget* client);
+    void stackInCreationOrder();
+    void arrangeTabOrder();
+    void createParts();
+    void bindKeys();
+    void bindMenu();
+    void bindMouseMoves();
+    void bindMouseMove(QWidget* widget, Handler handler);
+    void loadPicture();
+
+    // Runs a handler; whatever it throws ends up in the general error box.
+    template <class Action> void guarded(Action&& action) noexcept {
+        try {
+            action();
+        } catch (...) {
+            showGeneralError(std::current_exception());
+        }
+    }
+    void showGeneralError(std::exception_ptr error) noexcept;
+
+    // The keys and the core's events (core_events.cpp).
+    void keyClicked(const KeypadKey& key);
+    void showKeyHint(const KeypadKey& key);
+    void keyDown(int key);
+    void keyPress(char key);
+    void displayChanged(const std::string& text) override;
+    void sheetLineAppended(const std::string& line) override;
+    void noticeShown(NoticeKind kind, const std::string& text) override;
+    void clearKeyEnabledChanged(bool enabled) override;
+
+    void toggleDrawingView();
+    void showAbout();
+    void showViscosityWindow();
+
+    Dialogs& dialogs_;
+    OtherWindows* others_;
+    MainWindowControls controls_;
+    Calculator calculator_;
+    Keypad* keypad_ = nullptr;
+    MainMenu* menu_ = nullptr;
+    std::unique_ptr<StatusHints> hints_;
+    std::unique_ptr<SheetPanel> sheetPanel_;
+    KeyRouter* router_ = nullptr;
+    std::unique_ptr<SheetCommands> sheetCommands_;
+    std::unique_ptr<PrintCommands> printCommands_;
+    std::unique_ptr<ClipboardCommands> clipboardCommands_;
+    std::unique_ptr<OptionsMenus> optionsMenus_;
+    std::unordered_map<const QObject*, Handler> mouseMoveHandlers_;
+};
+
+} // namespace zyg

@@ -1,0 +1,34 @@
+// Printing the sheet and exporting it as a PDF.
+#pragma once
+
+#include "dialogs.h"
+#include "sheet_print.h"
+
+#include <QString>
+
+class QPageLayout;
+
+namespace zyg {
+
+class SheetView;
+
+class PrintCommands {
+public:
+    PrintCommands(Dialogs& dialogs, SheetView& sheet);
+
+    void openPrintDialog();
+    void openExportDialog();
+    // Writes the sheet as a PDF; a failure is told in an error box.
+    void exportSheet(const QString& path, const QPageLayout& pageLayout,
+                     const QString& progressText);
+
+private:
+    SheetPrintLook printLook() const;
+
+    Dialogs& dialogs_;
+    SheetView& sheet_;
+    // Remembers the name last confirmed.
+    FileDialogSettings exportDialog_;
+};
+
+} // namespace zyg

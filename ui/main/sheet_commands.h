@@ -1,0 +1,36 @@
+// Loading and saving the sheet with the calculator's state as a file pair.
+#pragma once
+
+#include "dialogs.h"
+#include "guard.h"
+
+#include <QString>
+
+namespace zyg {
+
+class Calculator;
+class SheetView;
+
+class SheetCommands {
+public:
+    // guard: runs the work of a confirmed file dialog, which reports its own
+    // errors since it runs inside the dialog.
+    SheetCommands(Dialogs& dialogs, SheetView& sheet, Calculator& calculator, Guard guard);
+
+    void openLoadDialog();
+    void openSaveDialog();
+    // Confirm events of the file dialogs, with the confirmed full path.
+    void loadConfirmed(const QString& fileName);
+    void saveConfirmed(const QString& fileName);
+
+private:
+    Dialogs& dialogs_;
+    SheetView& sheet_;
+    Calculator& calculator_;
+    Guard guard_;
+    // The file dialogs remember the name last confirmed.
+    FileDialogSettings openDialog_;
+    FileDialogSettings saveDialog_;
+};
+
+} // namespace zyg

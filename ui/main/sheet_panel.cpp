@@ -1,0 +1,75 @@
+#include "sheet_panel.h"
+
+#include "dialogs.h"
+#include "sheet_view.h"
+
+#include <QAction>
+
+namespace zyg {
+
+namespace {
+
+const QString protectionWarning =
+    QStringLiteral("Attention ce mode n'est pas recommandé pour un affichage correcte");
+
+bool isDigitKey(char key) {
+    return (key >= '0' && key <= '9') || key == ',' || key == '.';
+}
+
+bool isOperatorKey(char key) {
+    return key == '+' || key == '-' || key == '*' || key == '/' || key == '=';
+}
+
+} // namespace
+
+SheetPanel::SheetPanel(SheetView& view, QWidget& window) : view_(view), window_(window) {
+    view_.setTabChangesFocus(true);
+    setReadOnly(view_.isReadOnly());
+}
+
+void SheetPanel::setReadOnly(bool readOnly) {
+    view_.setReadOnly(readOnly);
+    if (readOnly) {
+        view_.setTextInteractionFlags(view_.textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    }
+}
+
+void SheetPanel::followProtection() {
+    setReadOnly(protected_);
+}
+
+bool SheetPanel::handBack(char key) {
+    if (view_.isReadOnly()) {
+        return false;
+    }
+    if (isDigitKey(key) || isOperatorKey(key)) {
+        setReadOnly(true);
+        window_.setFocus();
+        return true;
+    }
+    return false;
+}
+
+void SheetPanel::toggleProtection(Dialogs& dialogs, QAction& item) {
+    if (view_.isReadOnly()) {
+        if (dialogs.showBox(BoxKind::Warning, protectionWarning) == BoxAnswer::Ok) {
+            item.setChecked(!item.isChecked());
+            setReadOnly(false);
+            protected_ = false;
+        }
+        return;
+    }
+    item.setChecked(true);
+    setReadOnly(true);
+    protected_ = true;
+}
+
+void SheetPanel::erase() {
+    view_.clearToHeading();
+}
+
+void SheetPanel::putBack() {
+    view_.restoreErasedLines();
+}
+
+} // namespace zyg

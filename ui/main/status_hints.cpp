@@ -1,0 +1,59 @@
+#include "status_hints.h"
+
+#include "windows1252.h"
+
+#include <QStatusBar>
+
+namespace zyg {
+
+QString StatusHints::text() const {
+    return bar_.currentMessage();
+}
+
+void StatusHints::setText(const QString& text) {
+    bar_.showMessage(text);
+}
+
+void StatusHints::showWindowHint() {
+    setText(QStringLiteral("ZYG CALCULETTE..."));
+}
+
+void StatusHints::showSheetHint() {
+    setText(QStringLiteral("Double clicker pour effacer la page"));
+}
+
+void StatusHints::showDecimalsHint() {
+    setText(QStringLiteral("Choix du nombres de chiffres après la virgule..."));
+}
+
+void StatusHints::showKeyHint(KeyHint hint) {
+    switch (hint) {
+    case KeyHint::Franc:
+        setText(QStringLiteral("Convertir en FRANC... 1F=1/6,55957 E"));
+        return;
+    case KeyHint::Euro:
+        setText(QStringLiteral("Convertir en EURO... 1E=6,55957 F"));
+        return;
+    case KeyHint::Reset:
+        setText(QStringLiteral("Remise à ZERO..."));
+        return;
+    case KeyHint::Correction:
+        setText(QStringLiteral("Annule la saisie d'un chiffre..."));
+        return;
+    case KeyHint::Memory:
+    case KeyHint::None:
+        return;
+    }
+}
+
+void StatusHints::showCoreText(const std::string& text) {
+    setText(zyg::fromWindows1252(text));
+}
+
+void StatusHints::showMenuHelp(const QString& help) {
+    if (!help.isEmpty()) {
+        setText(help);
+    }
+}
+
+} // namespace zyg

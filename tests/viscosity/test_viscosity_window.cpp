@@ -63,9 +63,9 @@ protected:
         form.setTablePath(tablePath());
     }
 
-    QLineEdit* edit1() { return form.findChild<QLineEdit*>(QStringLiteral("Edit1")); }
-    QLineEdit* edit2() { return form.findChild<QLineEdit*>(QStringLiteral("Edit2")); }
-    QPlainTextEdit* memo1() { return form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
+    QLineEdit* viscosity100Edit() { return form.findChild<QLineEdit*>(QStringLiteral("Edit1")); }
+    QLineEdit* viscosity40Edit() { return form.findChild<QLineEdit*>(QStringLiteral("Edit2")); }
+    QPlainTextEdit* resultList() { return form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
 
     static void type(QLineEdit* edit, const QString& keys) {
         edit->clear();
@@ -81,8 +81,8 @@ protected:
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
     }
     void press(const QString& y, const QString& u) {
-        type(edit1(), y);
-        type(edit2(), u);
+        type(viscosity100Edit(), y);
+        type(viscosity40Edit(), u);
         click();
     }
     // A first calculation that fills the list, so that tests can see it kept.
@@ -97,8 +97,8 @@ protected:
         EXPECT_EQ(dialogs.shown()[0].text, text);
     }
     void expectEdits(const QString& y, const QString& u) {
-        EXPECT_EQ(edit1()->text(), y);
-        EXPECT_EQ(edit2()->text(), u);
+        EXPECT_EQ(viscosity100Edit()->text(), y);
+        EXPECT_EQ(viscosity40Edit()->text(), u);
     }
 
     QTemporaryDir folder;
@@ -125,14 +125,14 @@ TEST_F(ViscosityWindow, ListsHNAndViOfTheMatchingRow) {
         press(c.y, c.u);
         EXPECT_EQ(form.resultLines(), c.lines);
         EXPECT_TRUE(dialogs.shown().empty());
-        EXPECT_FALSE(edit1()->text().contains(QLatin1Char('.')));
-        EXPECT_FALSE(edit2()->text().contains(QLatin1Char('.')));
+        EXPECT_FALSE(viscosity100Edit()->text().contains(QLatin1Char('.')));
+        EXPECT_FALSE(viscosity40Edit()->text().contains(QLatin1Char('.')));
     }
 }
 
 TEST_F(ViscosityWindow, TypedPointBecomesCommaInBothEdits) {
-    type(edit1(), QStringLiteral("8.86"));
-    type(edit2(), QStringLiteral(".5x."));
+    type(viscosity100Edit(), QStringLiteral("8.86"));
+    type(viscosity40Edit(), QStringLiteral(".5x."));
     expectEdits(QStringLiteral("8,86"), QStringLiteral(",5x,"));
 }
 
@@ -165,8 +165,8 @@ TEST_F(ViscosityWindow, TextThatIsNoNumberResetsBothEditsAndFindsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("'%1' / '%2'").arg(c.y, c.u).toStdString());
         pressWithResult();
-        paste(edit1(), c.y);
-        paste(edit2(), c.u);
+        paste(viscosity100Edit(), c.y);
+        paste(viscosity40Edit(), c.u);
         click();
         expectOneBox(zyg::BoxKind::Information, noMatch);
         expectEdits(QStringLiteral("0"), QStringLiteral("0"));
@@ -382,7 +382,7 @@ TEST_F(ViscosityWindow, ClosingOnlyHidesAndKeepsTheTexts) {
 
 TEST_F(ViscosityWindow, ResultListIsReadOnlyAndCentred) {
     pressWithResult();
-    QPlainTextEdit* memo = memo1();
+    QPlainTextEdit* memo = resultList();
     QTest::keyClicks(memo, QStringLiteral("xyz"));
     QTest::keyClick(memo, Qt::Key_Backspace);
     EXPECT_EQ(form.resultLines(), linesFor10And40);
@@ -428,12 +428,12 @@ TEST_F(ViscosityWindow, LayoutAndTabOrder) {
         auto* widget = form.findChild<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), c.geometry);
-        EXPECT_EQ(widget->property(widget == memo1() ? "plainText" : "text").toString(), c.text);
+        EXPECT_EQ(widget->property(widget == resultList() ? "plainText" : "text").toString(), c.text);
     }
-    QWidget* focus = edit1();
-    for (QWidget* next : {static_cast<QWidget*>(edit2()),
+    QWidget* focus = viscosity100Edit();
+    for (QWidget* next : {static_cast<QWidget*>(viscosity40Edit()),
                           static_cast<QWidget*>(form.findChild<QPushButton*>("BitBtn1")),
-                          static_cast<QWidget*>(memo1())}) {
+                          static_cast<QWidget*>(resultList())}) {
         focus = focus->nextInFocusChain();
         while (focus->focusPolicy() == Qt::NoFocus) {
             focus = focus->nextInFocusChain();

@@ -168,6 +168,15 @@ QAction* MainMenu::item(MenuCommand command) const {
     return items_[static_cast<std::size_t>(command)].action;
 }
 
+QString MainMenu::caption(MenuCommand command) {
+    for (const ItemRow& row : itemRows) {
+        if (row.command == command) {
+            return QString::fromUtf8(row.caption);
+        }
+    }
+    return {};
+}
+
 QMenu* MainMenu::entry(MenuEntry entry) const {
     return entries_[static_cast<std::size_t>(entry)].menu;
 }

@@ -8,6 +8,7 @@
 #include "guard.h"
 
 #include <QObject>
+#include <QString>
 #include <array>
 #include <cstddef>
 
@@ -56,6 +57,8 @@ public:
     void setEntryHandler(MenuEntry entry, Handler handler);
 
     QAction* item(MenuCommand command) const;
+    // The item's caption as the table gives it.
+    static QString caption(MenuCommand command);
     QMenu* entry(MenuEntry entry) const;
 
     // Runs a menu item as when it is chosen with the mouse: the handler of its

@@ -152,7 +152,8 @@ void MainWindow::toggleDrawingView() {
     setControlVisible(*this, controls_.keypadFrame, controls_.keypadFrame->isHidden());
     const bool drawing = keypad_->button(Key::Digit1)->isHidden();
     menu_->item(MenuCommand::Drawing)
-        ->setText(drawing ? QStringLiteral("Voir calculette") : QStringLiteral("Voir dessin!"));
+        ->setText(drawing ? QStringLiteral("Voir calculette")
+                          : MainMenu::caption(MenuCommand::Drawing));
 }
 
 void MainWindow::showAbout() {

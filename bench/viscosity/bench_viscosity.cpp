@@ -82,6 +82,19 @@ private:
     QPushButton* button_ = nullptr;
 };
 
+// The first two cases are the baselines the others are held against.
+void printMedians(const std::vector<Case>& cases, int presses) {
+    std::printf("%d presses each, medians of the time from the click to the list shown\n", presses);
+    const double idleMedian = median(cases[0].micros);
+    const double bareMedian = median(cases[1].micros);
+    std::printf("%-38s %12s %14s %14s\n", "", "median", "to button", "to text area");
+    for (const Case& c : cases) {
+        const double m = median(c.micros);
+        std::printf("%-38s %9.1f us %13.2fx %13.2fx\n", c.name.c_str(), m, m / idleMedian,
+                    m / bareMedian);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -140,15 +153,6 @@ int main(int argc, char* argv[]) {
             c.micros.push_back(timeOnce(c));
         }
     }
-
-    std::printf("%d presses each, medians of the time from the click to the list shown\n", presses);
-    const double idleMedian = median(cases[0].micros);
-    const double bareMedian = median(cases[1].micros);
-    std::printf("%-38s %12s %14s %14s\n", "", "median", "to button", "to text area");
-    for (const Case& c : cases) {
-        const double m = median(c.micros);
-        std::printf("%-38s %9.1f us %13.2fx %13.2fx\n", c.name.c_str(), m, m / idleMedian,
-                    m / bareMedian);
-    }
+    printMedians(cases, presses);
     return 0;
 }

@@ -17,16 +17,12 @@
 
 namespace {
 
-QImage drawBackground() {
-    QImage image(375, 359, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-
+void drawSkyAndSun(QPainter& painter, const QRect& area) {
     QLinearGradient sky(0, 0, 0, 359);
     sky.setColorAt(0.0, QColor(18, 32, 86));
     sky.setColorAt(0.55, QColor(214, 104, 62));
     sky.setColorAt(1.0, QColor(250, 204, 120));
-    painter.fillRect(image.rect(), sky);
+    painter.fillRect(area, sky);
 
     QRadialGradient sun(QPointF(250, 210), 70);
     sun.setColorAt(0.0, QColor(255, 246, 200));
@@ -35,8 +31,10 @@ QImage drawBackground() {
     painter.setPen(Qt::NoPen);
     painter.setBrush(sun);
     painter.drawEllipse(QPointF(250, 210), 70, 70);
+}
 
-    // Three ridges, darker towards the front.
+// Three ridges, darker towards the front.
+void drawRidges(QPainter& painter) {
     const QColor ridges[] = {QColor(120, 60, 70), QColor(80, 40, 60), QColor(40, 24, 44)};
     for (int i = 0; i < 3; ++i) {
         QPainterPath ridge;
@@ -52,8 +50,10 @@ QImage drawBackground() {
         painter.setBrush(ridges[i]);
         painter.drawPath(ridge);
     }
+}
 
-    // A strip of paper tape with a few sums written on it.
+// A strip of paper tape with a few sums written on it.
+void drawTape(QPainter& painter) {
     painter.save();
     painter.translate(40, 70);
     painter.rotate(-8);
@@ -72,7 +72,9 @@ QImage drawBackground() {
         y += 18;
     }
     painter.restore();
+}
 
+void drawTitle(QPainter& painter) {
     QFont title(QStringLiteral("C059"));
     title.setPixelSize(64);
     title.setItalic(true);
@@ -85,6 +87,16 @@ QImage drawBackground() {
     subtitle.setItalic(true);
     painter.setFont(subtitle);
     painter.drawText(QRect(150, 106, 215, 34), Qt::AlignCenter, QStringLiteral("calculette"));
+}
+
+QImage drawBackground() {
+    QImage image(375, 359, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawSkyAndSun(painter, image.rect());
+    drawRidges(painter);
+    drawTape(painter);
+    drawTitle(painter);
     return image;
 }
 

@@ -278,7 +278,7 @@ private:
 
         const QString display = Form1->display->text();
         try {
-            zyg::StrToFloat(display.toStdString());
+            zyg::parseNumber(display.toStdString());
         } catch (const std::exception&) {
             ADD_FAILURE() << "display \"" << qPrintable(display) << "\"\n" << where;
         }

@@ -3,7 +3,6 @@
 // their shortcuts is a key of the keypad or of another item.
 #include "form1.h"
 #include "sheet_view.h"
-#include "windows1252.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -56,13 +55,8 @@ void TForm1::copyDisplay() {
     QGuiApplication::clipboard()->setText(display->text().trimmed());
 }
 
-// The narrow no-break space that separates thousands in French texts is not
-// in the calculator's code page, which would turn it into "?"; the wide one,
-// which is, stands for it.
 void TForm1::pasteNumber() {
-    QString text = QGuiApplication::clipboard()->text();
-    text.replace(QChar(0x202F), QChar(0x00A0));
-    const QByteArray bytes = zyg::toWindows1252(text);
+    const QByteArray bytes = QGuiApplication::clipboard()->text().toUtf8();
     // As every typed character that reaches the calculator does.
     setSheetReadOnly(sheetProtected);
     calc->pasteNumber(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

@@ -65,14 +65,6 @@ bool isArrowKey(const QKeyEvent* event) {
     }
 }
 
-bool isDigitKey(char key) {
-    return (key >= '0' && key <= '9') || key == ',' || key == '.';
-}
-
-bool isOperatorKey(char key) {
-    return key == '+' || key == '-' || key == '*' || key == '/' || key == '=';
-}
-
 // The letter after "&" in a caption, in lower case, or a null character.
 QChar acceleratorOf(const QString& caption) {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
@@ -156,7 +148,7 @@ void TForm1::sheetKeyPress(char key) {
     if (sheet->isReadOnly()) {
         return;
     }
-    if (isDigitKey(key) || isOperatorKey(key)) {
+    if (zyg::isCalculatorCharacter(key)) {
         setSheetReadOnly(true);
         setFocus();
     }

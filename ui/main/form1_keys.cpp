@@ -2,7 +2,6 @@
 // sheet, the boxes and the "C" key mirror what the core tells.
 #include "form1.h"
 #include "sheet_view.h"
-#include "windows1252.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -35,17 +34,17 @@ QPushButton* TForm1::keyButton(zyg::Key key) const {
 }
 
 void TForm1::displayChanged(const std::string& text) {
-    display->setText(zyg::fromWindows1252(text));
+    display->setText(QString::fromStdString(text));
 }
 
 void TForm1::sheetLineAppended(const std::string& line) {
-    sheet->appendLine(zyg::fromWindows1252(line));
+    sheet->appendLine(QString::fromStdString(line));
 }
 
 void TForm1::noticeShown(zyg::NoticeKind kind, const std::string& text) {
     const zyg::BoxKind box =
         kind == zyg::NoticeKind::Message ? zyg::BoxKind::Message : zyg::BoxKind::Information;
-    dialogs_.showBox(box, zyg::fromWindows1252(text));
+    dialogs_.showBox(box, QString::fromStdString(text));
 }
 
 void TForm1::clearKeyEnabledChanged(bool enabled) {

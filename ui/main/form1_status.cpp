@@ -2,7 +2,6 @@
 #include "form1.h"
 #include "form4.h"
 #include "startup.h"
-#include "windows1252.h"
 
 #include <QAction>
 #include <QFrame>
@@ -33,7 +32,7 @@ void TForm1::showKeyHint(const zyg::KeypadKey& key) {
         return;
     case zyg::KeyHint::Memory: {
         const std::string text = calc->statusTextOf(key.key);
-        setStatusText(zyg::fromWindows1252(text));
+        setStatusText(QString::fromStdString(text));
         return;
     }
     case zyg::KeyHint::None:

@@ -1,5 +1,6 @@
 #include "sheet_view.h"
 
+#include "sheet_lines.h"
 #include "sheet_text.h"
 
 #include <QPalette>
@@ -10,7 +11,7 @@
 #include <QTextOption>
 #include <utility>
 
-const QString SheetView::heading = QStringLiteral("-FEUILLE DE CALCUL-");
+const QString SheetView::heading = QString::fromUtf8(zyg::sheet::heading);
 
 namespace {
 

@@ -192,7 +192,7 @@ const zyg::ViscosityTable* TForm3::table() {
     if (!table_) {
         try {
             table_ = zyg::readTableFile(tablePath_.isEmpty() ? findTable() : tablePath_);
-        } catch (const zyg::EInOutError& error) {
+        } catch (const zyg::FileError& error) {
             dialogs_.showBox(zyg::BoxKind::General, QString::fromStdString(error.what()));
             return nullptr;
         }

@@ -1,18 +1,16 @@
+// The calculator core's dispatch of keys, its options, saving and loading,
+// and what it tells the window.
 #include "calculator.h"
 
-#include "sheet_lines.h"
+#include "number_text.h"
+#include "texts.h"
 
 namespace zyg {
 
 namespace {
 
-// The exponent is started only while the cursor plus 4 is below this bound,
-// so that "E", its sign and two digits fit.
-constexpr int digitLimit = 23;
-
-const std::string exponentRefused =
-    "Vous devez reduire \rle nombre de chiffres\rpour prendre en compte 'E'";
-const std::string unsavedResult = "Impossible de sauvegarder resultat non affich\xE9...";
+// At least one and at most nine decimals, for the memory hints.
+constexpr std::string_view memoryMask = "#0.0########";
 
 bool isDigitKey(Key key) {
     return key >= Key::Digit0 && key <= Key::Digit9;
@@ -20,6 +18,10 @@ bool isDigitKey(Key key) {
 
 char digitOf(Key key) {
     return static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(Key::Digit0)));
+}
+
+bool isEntryCharacter(char ch) {
+    return isDigit(ch) || ch == ',' || ch == '.';
 }
 
 bool isOperatorCharacter(char ch) {
@@ -58,12 +60,11 @@ FunctionCode functionOf(Key key) {
 
 } // namespace
 
-Calculator::Calculator(CalculatorEvents& events) : events_(events) {
-    engine_.initialise();
-    engine_.tapeValue1 = 0.0;
-    engine_.tapeValue2 = 0.0;
-    engine_.chainStart = true;
+bool isCalculatorCharacter(char ch) {
+    return isEntryCharacter(ch) || isOperatorCharacter(ch);
 }
+
+Calculator::Calculator(CalculatorEvents& events) : events_(events) {}
 
 void Calculator::pressKey(Key key) {
     if (isDigitKey(key)) {
@@ -101,7 +102,7 @@ void Calculator::pressKey(Key key) {
         functionKey(functionOf(key));
         return;
     case Key::Store:
-        engine_.storeArmed = !engine_.storeArmed;
+        step_.storeArmed = !step_.storeArmed;
         return;
     default:
         memoryKey(key);
@@ -110,7 +111,7 @@ void Calculator::pressKey(Key key) {
 }
 
 void Calculator::typeCharacter(char ch) {
-    if ((ch >= '0' && ch <= '9') || ch == ',' || ch == '.') {
+    if (isEntryCharacter(ch)) {
         enterCharacter(ch == '.' ? ',' : ch);
     } else if (isOperatorCharacter(ch)) {
         operatorKey(ch, Source::Keyboard);
@@ -132,24 +133,24 @@ void Calculator::pressEditKey(EditKey key) {
 }
 
 void Calculator::chooseDecimals(int option) {
-    engine_.setDecimals(option);
+    operands_.setDecimals(option);
 }
 
 void Calculator::toggleInformationBoxes() {
-    engine_.messagesOn = !engine_.messagesOn;
+    step_.messagesOn = !step_.messagesOn;
 }
 
 std::optional<StateRecord> Calculator::recordToSave() {
-    if (engine_.getOperator() != '=') {
-        events_.noticeShown(NoticeKind::Information, unsavedResult);
+    if (step_.pendingOperator != '=') {
+        notice(NoticeKind::Information, texts::unsavedResult);
         return std::nullopt;
     }
     StateRecord record;
-    record.memoryF = engine_.memoryF;
-    record.memoryD = engine_.memoryD;
-    record.memoryM = engine_.memoryM;
-    engine_.saveOperands(record.operands);
-    record.chainStart = engine_.chainStart;
+    record.memoryF = step_.memoryF;
+    record.memoryD = step_.memoryD;
+    record.memoryM = step_.memoryM;
+    operands_.saveTo(record.operands);
+    record.chainStart = step_.chainStart;
     return record;
 }
 
@@ -158,94 +159,83 @@ void Calculator::saved() {
 }
 
 void Calculator::load(const StateRecord& record) {
-    engine_.memoryF = record.memoryF;
-    engine_.memoryD = record.memoryD;
-    engine_.memoryM = record.memoryM;
-    engine_.chainStart = record.chainStart;
-    engine_.loadOperands(record.operands);
+    step_.memoryF = record.memoryF;
+    step_.memoryD = record.memoryD;
+    step_.memoryM = record.memoryM;
+    step_.chainStart = record.chainStart;
+    operands_.load(record.operands);
     refreshDisplay();
+}
+
+std::string Calculator::statusTextOf(Key key) const {
+    const auto stored = [](double memory, char letter) {
+        std::string text = formatWithMask(memoryMask, memory);
+        text.append(texts::storedIn).push_back(letter);
+        return text;
+    };
+    switch (key) {
+    case Key::Store:
+        return std::string(step_.storeArmed ? texts::storeArmed : texts::storeDisarmed);
+    case Key::MemoryF:
+        return stored(step_.memoryF, 'F');
+    case Key::MemoryD:
+        return stored(step_.memoryD, 'D');
+    case Key::MemoryM:
+        return stored(step_.memoryM, 'M');
+    default:
+        return {};
+    }
 }
 
 // ---------------------------------------------------------------------------
-// Entry keys
+// The state and the events
 
-void Calculator::putDigitOrComma(char ch) {
-    engine_.storeArmed = false;
-    memoryRecalled_ = false;
-    engine_.moveCursor(1);
-    engine_.putChar(ch);
-    refreshDisplay();
+void Calculator::reset(ResetKind kind) {
+    operands_.reset();
+    resetSteps(kind);
 }
 
-// The keyboard's digit entry: also while a function result is shown.
-void Calculator::enterCharacter(char ch) {
-    putDigitOrComma(ch);
-    endErrorState();
+// The calculator's part of a reset; a failed computation or function has
+// reset the operands itself, leaving 0 written in operand 1.
+void Calculator::resetSteps(ResetKind kind) {
+    step_.pendingOperator = ' ';
+    step_.tapeValue1 = 0.0;
+    step_.tapeValue2 = 0.0;
+    step_.appliedOperator = ' ';
+    step_.inError = kind == ResetKind::AfterError;
+    step_.chainStart = true;
 }
 
-// While a function result is shown the digit and comma buttons do nothing.
-void Calculator::digitButton(char ch) {
-    if (!engine_.functionResultShown) {
-        putDigitOrComma(ch);
-    }
-    endErrorState();
-}
-
-void Calculator::endErrorState() {
-    if (engine_.inError) {
-        resetAfterError();
-        engine_.inError = false;
-        refreshDisplay();
-    }
-}
-
-void Calculator::signKey() {
-    engine_.toggleSign();
-    refreshDisplay();
-}
-
-void Calculator::exponentKey() {
-    if (engine_.getPosition(PositionKind::Cursor) + 4 < digitLimit) {
-        engine_.startExponent();
-        // Normalises the operand as a refresh would; the display itself
-        // changes with the next exponent digit.
-        (void)engine_.displayText();
-    } else if (engine_.messagesOn) {
-        events_.noticeShown(NoticeKind::Information, exponentRefused);
+void Calculator::stepFailed(Step step, std::string_view overflowText) {
+    resetSteps(ResetKind::AfterError);
+    switch (step) {
+    case Step::DivisionByZero:
+        optionalNotice(NoticeKind::Message, texts::divisionByZero);
+        return;
+    case Step::InvalidOperation:
+        optionalNotice(NoticeKind::Message, texts::invalidFunction);
+        return;
+    default:
+        optionalNotice(NoticeKind::Message, overflowText);
+        return;
     }
 }
 
-void Calculator::correctionKey() {
-    if (!engine_.functionResultShown) {
-        deleteKey();
+// No text in the error state; the display then keeps its caption.
+std::optional<std::string> Calculator::displayText() {
+    std::optional<std::string> text = operands_.displayText();
+    if (!text) {
+        optionalNotice(NoticeKind::Message, texts::tooLarge);
+        reset(ResetKind::AfterError);
     }
-}
-
-// Right after a memory recall, neither "C" nor Delete deletes anything.
-void Calculator::deleteKey() {
-    if (!memoryRecalled_) {
-        engine_.deleteLast();
-        refreshDisplay();
+    if (step_.inError) {
+        return std::nullopt;
     }
+    return text;
 }
-
-void Calculator::resetKey() {
-    engine_.functionResultShown = false;
-    engine_.reset(ResetKind::Normal);
-    refreshDisplay();
-    appendLines(sheet::resetBlock());
-}
-
-void Calculator::resetAfterError() {
-    engine_.reset(ResetKind::Normal);
-    refreshDisplay();
-    appendLines(sheet::errorBlock());
-}
-
-// ---------------------------------------------------------------------------
 
 void Calculator::refreshDisplay() {
-    if (const std::optional<std::string> text = engine_.displayText()) {
+    if (const std::optional<std::string> text = displayText()) {
         events_.displayChanged(*text);
     }
 }
@@ -255,10 +245,6 @@ void Calculator::setClearKeyEnabled(bool enabled) {
         clearKeyEnabled_ = enabled;
         events_.clearKeyEnabledChanged(enabled);
     }
-}
-
-bool Calculator::isZero(int operand) {
-    return engine_.operandValue(operand) == 0.0;
 }
 
 void Calculator::appendLine(const std::string& line) {
@@ -271,40 +257,14 @@ void Calculator::appendLines(const std::vector<std::string>& lines) {
     }
 }
 
-// The lines of one step: the first-operand line at the start of a chain,
-// then the operator line, the result block or the function line.
-void Calculator::writeSheet(char opChar, FunctionCode code) {
-    const std::string mask = engine_.getMask();
-    if (engine_.chainStart) {
-        if (const std::string line = sheet::firstOperandLine(mask, engine_.tapeValue1);
-            !line.empty()) {
-            appendLine(line);
-        }
-        engine_.chainStart = false;
-    }
-    if (const std::string line = sheet::operatorLine(opChar, mask, engine_.tapeValue2);
-        !line.empty()) {
-        appendLine(line);
-    }
-    if (opChar == '=') {
-        appendLines(sheet::resultBlock(mask, engine_.operandValue(firstOperand)));
-    }
-    if (opChar == ' ') {
-        engine_.tapeValue1 = engine_.operandValue(engine_.getPosition(PositionKind::ActiveOperand));
-        if (const std::string line =
-                sheet::functionLine(static_cast<int>(code), mask, engine_.tapeValue1);
-            !line.empty()) {
-            appendLine(line);
-        }
-    }
+void Calculator::notice(NoticeKind kind, std::string_view text) {
+    events_.noticeShown(kind, std::string(text));
 }
 
-void Calculator::message(const std::string& text) {
-    events_.noticeShown(NoticeKind::Message, text);
-}
-
-void Calculator::information(const std::string& text) {
-    events_.noticeShown(NoticeKind::Information, text);
+void Calculator::optionalNotice(NoticeKind kind, std::string_view text) {
+    if (step_.messagesOn) {
+        notice(kind, text);
+    }
 }
 
 } // namespace zyg

@@ -3,12 +3,10 @@
 // object; the window only maps its widgets and keys to these commands and the
 // events to its widgets, its sheet and its boxes.
 //
-// Texts going out (display, sheet lines, boxes, status texts) are in the
-// sheet's single-byte code page, Windows-1252.
+// Texts going out (display, sheet lines, boxes, status texts) are UTF-8.
 #pragma once
 
-#include "engine_state.h"
-#include "operand_engine.h"
+#include "operands.h"
 #include "pasted_number.h"
 #include "state_record.h"
 
@@ -70,21 +68,52 @@ enum class Key {
 // The editing keys of the keyboard.
 enum class EditKey { Delete, Insert, End };
 
-class Calculator : private CalcMessages {
+// The characters typed on the keyboard that the calculator takes: the digits,
+// "," and ".", the operators and "=".
+bool isCalculatorCharacter(char ch);
+
+// The calculator's part of the state beside the operands': the pending
+// operator, the memories, the values the sheet prints and the flags.
+struct StepState {
+    char pendingOperator = ' ';
+    // A non-zero function result is shown: the digit, comma and "C" buttons
+    // do nothing until an operator button or the reset key.
+    bool functionResultShown = false;
+    // The information boxes option.
+    bool messagesOn = true;
+    double memoryF = 0.0;
+    double memoryD = 0.0;
+    double memoryM = 0.0;
+    bool storeArmed = false;
+    // The next line on the sheet starts a chain.
+    bool chainStart = true;
+    double tapeValue1 = 0.0;
+    double tapeValue2 = 0.0;
+    // The operator of the step being applied (a blank once reset) and whether
+    // the step failed: a failed step leaves the calculator in its error state
+    // until the error reset that ends the key.
+    char appliedOperator = '\0';
+    bool inError = false;
+};
+
+// A copy of the whole state, for the invariant checks, the tests and the fuzzers.
+struct EngineState : OperandsState, StepState {};
+
+class Calculator {
 public:
     explicit Calculator(CalculatorEvents& events);
 
     // A keypad button clicked (with the mouse, the space bar or its letter).
     void pressKey(Key key);
-    // A character typed while the keyboard belongs to the calculator: digits,
-    // "," and ".", the operators and "=". Unlike the buttons, typed digits
-    // are entered while a function result is shown, and typed operators
-    // leave the digit buttons locked and "C" as it was.
+    // A character typed while the keyboard belongs to the calculator (see
+    // isCalculatorCharacter; any other is ignored). Unlike the buttons, typed
+    // digits are entered while a function result is shown, and typed
+    // operators leave the digit buttons locked and "C" as it was.
     void typeCharacter(char ch);
     void pressEditKey(EditKey key);
-    // A number pasted from the clipboard. It is typed as the keyboard types
-    // it: its digits and comma one by one as typed characters, then the sign
-    // as Insert and the exponent as End, its sign and its digits, so that
+    // A number pasted from the clipboard, UTF-8. It is typed as the keyboard
+    // types it: its digits and comma one by one as typed characters, then the
+    // sign as Insert and the exponent as End, its sign and its digits, so that
     // every entry rule, limit and message applies. Once a character is
     // refused at the end of the number, the characters after it are left out
     // (they would be refused the same way, each with its box); when none is
@@ -106,8 +135,7 @@ public:
     // record must have passed checkStateRecord.
     void load(const StateRecord& record);
 
-    // A copy of the whole state, for the invariant checks and the tests.
-    EngineState state() const { return engine_.state(); }
+    EngineState state() const { return {operands_.state(), step_}; }
     bool clearKeyEnabled() const { return clearKeyEnabled_; }
     bool memoryRecalled() const { return memoryRecalled_; }
     // The status text of STO and the memory keys: the state of STO, or the
@@ -116,10 +144,11 @@ public:
 
 private:
     enum class Source { Button, Keyboard };
+    enum class ResetKind { Normal, AfterError };
 
-    // Entry keys.
-    void putDigitOrComma(char ch);
-    void enterCharacter(char ch);
+    // Entry keys (entry_keys.cpp).
+    Entry putDigitOrComma(char ch);
+    Entry enterCharacter(char ch);
     void digitButton(char ch);
     void signKey();
     void exponentKey();
@@ -128,32 +157,38 @@ private:
     void resetKey();
     void resetAfterError();
     void endErrorState();
+
+    // Paste (paste.cpp).
     void enterPasted(const PastedNumber& number);
     bool typeCharacters(std::string_view characters);
 
-    // Operator and equals keys.
+    // Operator and equals keys (operator_keys.cpp).
     void operatorKey(char op, Source source);
     bool computationDue();
     void applyPendingOperation();
-    void restartZeroOperand();
+    void writeSheet(char opChar, FunctionCode code);
 
-    // Function and memory keys.
+    // Function and memory keys (function_keys.cpp, memory_keys.cpp).
     void functionKey(FunctionCode code);
     void memoryKey(Key key);
     double& memoryOf(Key key);
 
-    void writeSheet(char opChar, FunctionCode code);
-    void appendLine(const std::string& line);
-    void appendLines(const std::vector<std::string>& lines);
+    // The state and the events (calculator.cpp).
+    void reset(ResetKind kind);
+    void resetSteps(ResetKind kind);
+    void stepFailed(Step step, std::string_view overflowText);
+    std::optional<std::string> displayText();
     void refreshDisplay();
     void setClearKeyEnabled(bool enabled);
-    bool isZero(int operand);
-
-    void message(const std::string& text) override;
-    void information(const std::string& text) override;
+    void appendLine(const std::string& line);
+    void appendLines(const std::vector<std::string>& lines);
+    void notice(NoticeKind kind, std::string_view text);
+    // Shown only while the information boxes option is on.
+    void optionalNotice(NoticeKind kind, std::string_view text);
 
     CalculatorEvents& events_;
-    OperandEngine engine_{this};
+    Operands operands_;
+    StepState step_;
     bool memoryRecalled_ = false;
     bool clearKeyEnabled_ = true;
 };

@@ -11,33 +11,33 @@ std::string conversionMessage(const std::string& text) {
 }
 } // namespace
 
-EConvertError::EConvertError(const std::string& text) : CalcError(conversionMessage(text)) {}
+NotANumber::NotANumber(const std::string& text) : CalcError(conversionMessage(text)) {}
 
-EOverflow::EOverflow() : CalcError("Débordement en virgule flottante") {}
+FloatOverflow::FloatOverflow() : CalcError("Débordement en virgule flottante") {}
 
-EZeroDivide::EZeroDivide() : CalcError("Division par zéro en virgule flottante") {}
+FloatDivisionByZero::FloatDivisionByZero() : CalcError("Division par zéro en virgule flottante") {}
 
-EInvalidOp::EInvalidOp() : CalcError("Opération en virgule flottante incorrecte") {}
+FloatInvalidOperation::FloatInvalidOperation()
+    : CalcError("Opération en virgule flottante incorrecte") {}
 
-EInOutError::EInOutError(int errorCode) : CalcError(textFor(errorCode)), code_(errorCode) {}
+FileError::FileError(FileFault fault) : CalcError(textFor(fault)), fault_(fault) {}
 
-std::string EInOutError::textFor(int errorCode) {
-    switch (errorCode) {
-    case 2:
+std::string FileError::textFor(FileFault fault) {
+    switch (fault) {
+    case FileFault::NotFound:
         return "Fichier introuvable";
-    case 3:
+    case FileFault::BadName:
         return "Nom de fichier incorrect";
-    case 4:
+    case FileFault::TooManyOpen:
         return "Trop de fichiers ouverts";
-    case 5:
+    case FileFault::AccessDenied:
         return "Accès au fichier refusé";
-    case 100:
+    case FileFault::ReadBeyondEnd:
         return "Lecture au-delà de la fin de fichier";
-    case 101:
-        return "Disque plein";
-    default:
-        return "Erreur E/S " + std::to_string(errorCode);
+    case FileFault::DiskFull:
+        break;
     }
+    return "Disque plein";
 }
 
 } // namespace zyg

@@ -1,4 +1,4 @@
-// Error kinds raised by the number conversions and the arithmetic.
+// Error kinds raised by the number conversions, the arithmetic and the files.
 // Their texts are the French messages the user sees in the general error box.
 #pragma once
 
@@ -14,41 +14,48 @@ public:
 };
 
 // A text that is not a number: "'%s' n'est pas une valeur en virgule flottante correcte".
-class EConvertError : public CalcError {
+class NotANumber : public CalcError {
 public:
-    explicit EConvertError(const std::string& text);
+    explicit NotANumber(const std::string& text);
 };
 
 // "Débordement en virgule flottante": a result or a stored value beyond the double range.
-class EOverflow : public CalcError {
+class FloatOverflow : public CalcError {
 public:
-    EOverflow();
+    FloatOverflow();
 };
 
 // "Division par zéro en virgule flottante": a non-zero value divided by zero.
-class EZeroDivide : public CalcError {
+class FloatDivisionByZero : public CalcError {
 public:
-    EZeroDivide();
+    FloatDivisionByZero();
 };
 
 // "Opération en virgule flottante incorrecte": 0/0, square root of a negative number.
-class EInvalidOp : public CalcError {
+class FloatInvalidOperation : public CalcError {
 public:
-    EInvalidOp();
+    FloatInvalidOperation();
 };
 
-// An input/output error of a record file, with its error number:
-// 2 "Fichier introuvable", 3 "Nom de fichier incorrect", 4 "Trop de fichiers ouverts",
-// 5 "Accès au fichier refusé", 100 "Lecture au-delà de la fin de fichier",
-// 101 "Disque plein", any other "Erreur E/S %d".
-class EInOutError : public CalcError {
+// Why a file could not be read or written.
+enum class FileFault {
+    NotFound,      // "Fichier introuvable"
+    BadName,       // "Nom de fichier incorrect": a folder on the way is missing
+    TooManyOpen,   // "Trop de fichiers ouverts"
+    AccessDenied,  // "Accès au fichier refusé"
+    ReadBeyondEnd, // "Lecture au-delà de la fin de fichier"
+    DiskFull,      // "Disque plein"
+};
+
+// An input/output error of a state or table file; what() is the text above.
+class FileError : public CalcError {
 public:
-    explicit EInOutError(int errorCode);
-    int errorCode() const { return code_; }
-    static std::string textFor(int errorCode);
+    explicit FileError(FileFault fault);
+    FileFault fault() const { return fault_; }
+    static std::string textFor(FileFault fault);
 
 private:
-    int code_;
+    FileFault fault_;
 };
 
 } // namespace zyg

@@ -112,158 +112,13 @@ std::string nonFiniteText(double x) {
     return x < 0 ? "-INF" : "INF";
 }
 
-// --- StrToFloat ---------------------------------------------------------
-
-constexpr std::size_t maxTextLength = 255;
-// Exponents of more digits are beyond what the conversion accepts at all;
-// shorter ones beyond the double range give an infinity.
-constexpr std::size_t maxExponentDigits = 4;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Reads a number text and passes its digits to from_chars in that function's
-// own syntax, "int[.frac][eexp]", so that the correctly rounded conversion of
-// the standard library does the arithmetic.
-class NumberTextReader {
-public:
-    explicit NumberTextReader(std::string_view text) : text_(text) {}
-
-    double read() {
-        if (text_.size() > maxTextLength) {
-            reject();
-        }
-        skipBlanks();
-        const bool negative = takeSign() == '-';
-        readMantissa();
-        readExponent();
-        skipBlanks();
-        if (at_ != text_.size()) {
-            reject();
-        }
-        const double value = convert();
-        return negative ? -value : value;
-    }
-
-private:
-    [[noreturn]] void reject() const { throw EConvertError(std::string(text_)); }
-
-    void skipBlanks() {
-        while (at_ < text_.size() && text_[at_] == ' ') {
-            ++at_;
-        }
-    }
-
-    char takeSign() {
-        if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) {
-            return text_[at_++];
-        }
-        return '+';
-    }
-
-    bool take(char c) {
-        if (at_ < text_.size() && text_[at_] == c) {
-            ++at_;
-            return true;
-        }
-        return false;
-    }
-
-    // A run of digits, and how many zeros lead it.
-    struct Digits {
-        std::string_view run;
-        std::size_t leadingZeros;
-    };
-
-    Digits takeDigits() {
-        const std::size_t start = at_;
-        while (at_ < text_.size() && text_[at_] == '0') {
-            ++at_;
-        }
-        const std::size_t zeros = at_ - start;
-        while (at_ < text_.size() && isDigit(text_[at_])) {
-            ++at_;
-        }
-        return {text_.substr(start, at_ - start), zeros};
-    }
-
-    void append(std::string_view part) {
-        std::memcpy(number_ + size_, part.data(), part.size());
-        size_ += static_cast<int>(part.size());
-    }
-
-    // Digits, an optional comma and decimals; at least one digit or the comma.
-    void readMantissa() {
-        const Digits whole = takeDigits();
-        const bool comma = take(',');
-        if (whole.run.empty() && !comma) {
-            reject();
-        }
-        append(whole.run.empty() ? "0" : whole.run);
-        const bool wholeIsZero = whole.leadingZeros == whole.run.size();
-        magnitude_ = static_cast<int>(whole.run.size() - whole.leadingZeros);
-        const Digits decimals = comma ? takeDigits() : Digits{};
-        if (decimals.run.empty()) {
-            return;
-        }
-        append(".");
-        append(decimals.run);
-        if (wholeIsZero) {
-            magnitude_ = -static_cast<int>(decimals.leadingZeros);
-        }
-    }
-
-    // "E" or "e", an optional sign and digits; no digits means exponent 0.
-    void readExponent() {
-        if (!take('E') && !take('e')) {
-            return;
-        }
-        const bool negative = takeSign() == '-';
-        const Digits digits = takeDigits();
-        if (digits.run.size() - digits.leadingZeros > maxExponentDigits) {
-            reject();
-        }
-        for (const char c : digits.run) {
-            exponent_ = exponent_ * 10 + (c - '0');
-        }
-        exponent_ = negative ? -exponent_ : exponent_;
-    }
-
-    // Out of range means beyond the largest double or below half the smallest
-    // subnormal; the place of the first significant digit tells which.
-    double convert() {
-        if (exponent_ != 0) {
-            number_[size_++] = 'e';
-            size_ = static_cast<int>(
-                std::to_chars(number_ + size_, number_ + sizeof number_, exponent_).ptr - number_);
-        }
-        double value = 0;
-        if (std::from_chars(number_, number_ + size_, value).ec == std::errc::result_out_of_range) {
-            value = magnitude_ + exponent_ > 0 ? HUGE_VAL : 0.0;
-        }
-        return value;
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
-    char number_[maxTextLength + 16];
-    int size_ = 0;
-    int magnitude_ = 0; // the value is 0.ddd x 10^(magnitude_ + exponent_)
-    int exponent_ = 0;
-};
-
 } // namespace
 
-double StrToFloat(std::string_view text) {
-    return NumberTextReader(text).read();
-}
-
-// --- FloatToStr ---------------------------------------------------------
+// --- shortestText ---------------------------------------------------------
 
 namespace {
 
-constexpr int floatToStrDigits = 15;
+constexpr int shortestDigits = 15;
 
 void writeFixed(Out& out, const Decimal& d) {
     if (d.point <= 0) {
@@ -293,12 +148,12 @@ void writeScientific(Out& out, const Decimal& d) {
 
 } // namespace
 
-std::string FloatToStr(double x) {
+std::string shortestText(double x) {
     if (!std::isfinite(x)) {
         return nonFiniteText(x);
     }
     Decimal d = shortestDecimal(std::fabs(x));
-    roundToDigits(d, floatToStrDigits);
+    roundToDigits(d, shortestDigits);
     if (d.count == 0) {
         return "0";
     }
@@ -307,7 +162,7 @@ std::string FloatToStr(double x) {
         out.put('-');
     }
     const int exponent = d.point - 1;
-    if (exponent >= -4 && exponent < floatToStrDigits) {
+    if (exponent >= -4 && exponent < shortestDigits) {
         writeFixed(out, d);
     } else {
         writeScientific(out, d);
@@ -315,11 +170,15 @@ std::string FloatToStr(double x) {
     return out.str();
 }
 
-// --- FormatFloat --------------------------------------------------------
+bool fitsWhenWritten(double x) {
+    return std::isfinite(x) && std::isfinite(parseNumber(shortestText(std::fabs(x))));
+}
+
+// --- formatWithMask --------------------------------------------------------
 
 namespace {
 
-// Numbers this large are written as FloatToStr writes them when the mask has
+// Numbers this large are written as shortestText writes them when the mask has
 // no exponent part.
 constexpr double fixedMaskLimit = 1e18;
 constexpr int maxPlaceholders = 40;
@@ -463,7 +322,7 @@ std::string formatScientific(const Mask& m, double x) {
 
 } // namespace
 
-std::string FormatFloat(std::string_view mask, double x) {
+std::string formatWithMask(std::string_view mask, double x) {
     const Mask m = parseMask(mask);
     if (!std::isfinite(x)) {
         return nonFiniteText(x);
@@ -472,7 +331,7 @@ std::string FormatFloat(std::string_view mask, double x) {
         return formatScientific(m, x);
     }
     if (std::fabs(x) >= fixedMaskLimit) {
-        return FloatToStr(x);
+        return shortestText(x);
     }
     return formatFixed(m, x);
 }

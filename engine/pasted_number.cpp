@@ -1,16 +1,53 @@
 #include "pasted_number.h"
 
+#include "number_text.h"
+
 #include <optional>
 
 namespace zyg {
 
 namespace {
 
+// The reader takes one byte a character: the characters outside ASCII that
+// a number may hold get a byte of their own above ASCII, every other one a
+// byte that nothing accepts.
 constexpr char noBreakSpace = '\xA0';
 constexpr char typographicApostrophe = '\x92';
+constexpr char otherCharacter = '\x80';
 
-bool isDigit(char ch) {
-    return ch >= '0' && ch <= '9';
+char byteOf(std::string_view utf8Character) {
+    // The narrow no-break space separates thousands in French texts; it
+    // stands for the same separator as the wide one.
+    if (utf8Character == "\u00A0" || utf8Character == "\u202F") {
+        return noBreakSpace;
+    }
+    return utf8Character == "\u2019" ? typographicApostrophe : otherCharacter;
+}
+
+std::size_t utf8Length(unsigned char lead) {
+    if (lead >= 0xF0) {
+        return 4;
+    }
+    if (lead >= 0xE0) {
+        return 3;
+    }
+    return lead >= 0xC0 ? 2 : 1;
+}
+
+std::string oneByteACharacter(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            bytes.push_back(text[at++]);
+            continue;
+        }
+        const std::size_t length = utf8Length(lead);
+        bytes.push_back(byteOf(text.substr(at, length)));
+        at += length;
+    }
+    return bytes;
 }
 
 bool isBlank(char ch) {
@@ -89,8 +126,9 @@ private:
 
 } // namespace
 
-PasteReading readPastedNumber(std::string_view text) {
-    text = trimmed(text);
+PasteReading readPastedNumber(std::string_view utf8) {
+    const std::string bytes = oneByteACharacter(utf8);
+    const std::string_view text = trimmed(bytes);
     if (text.empty()) {
         return PasteRefusal::Empty;
     }

@@ -40,15 +40,15 @@ inline constexpr std::size_t pastedIntegerDigitsMax = 21;
 inline constexpr std::size_t pastedDigitsMax = 24;
 inline constexpr std::size_t pastedExponentDigitsMax = 2;
 
-// text is in the code page of the calculator, Windows-1252. Accepted, with
-// blanks, tabs, line ends and no-break spaces around it:
+// Accepted, with blanks, tabs, line ends and no-break spaces around it:
 //   an optional "-" or "+";
 //   digits, in groups of three after the first group of one to three when
-//   they are separated by blanks, no-break spaces (0xA0) or apostrophes (' or
-//   the typographic one, 0x92), the same separator throughout;
+//   they are separated by blanks, no-break spaces (U+00A0, or the narrow
+//   U+202F, which count as one separator) or apostrophes (' or the
+//   typographic one, U+2019), the same separator throughout;
 //   an optional decimal separator, "," or ".", and the decimals;
 //   an optional exponent: "E" or "e", an optional sign, its digits.
 // At least one digit before or after the decimal separator.
-PasteReading readPastedNumber(std::string_view text);
+PasteReading readPastedNumber(std::string_view utf8);
 
 } // namespace zyg

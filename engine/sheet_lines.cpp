@@ -11,7 +11,6 @@ const std::string bannerRule(52, '-');
 const std::string resetBanner = std::string(19, ' ') + "REMISE A ZERO" + std::string(20, ' ');
 const std::string errorBanner =
     std::string(11, ' ') + "REMISE A ZERO CAUSE PAR UNE ERREUR" + std::string(7, ' ');
-const std::string heading = "-FEUILLE DE CALCUL-";
 
 namespace {
 
@@ -44,14 +43,14 @@ std::string functionPrefix(int functionCode) {
     case 3:
         return "racine... ";
     case 4:
-        return "carr\xE9... "; // "carré" in the sheet's code page
+        return "carré... ";
     default:
         return {};
     }
 }
 
 std::string formatValue(std::string_view mask, double x) {
-    std::string text = FormatFloat(mask, x);
+    std::string text = formatWithMask(mask, x);
     if (text.size() > formattedWidth) {
         text.resize(formattedWidth);
     }

@@ -1,6 +1,6 @@
-// The text of every line the calculator writes on its sheet, in the sheet's
-// single-byte code page (Windows-1252): the lines of a calculation step and
-// the fixed blocks of the keys that end a chain.
+// The text of every line the calculator writes on its sheet, UTF-8: the
+// lines of a calculation step and the fixed blocks of the keys that end a
+// chain, and the sheet's heading.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ extern const std::string bannerRule;
 extern const std::string resetBanner;
 extern const std::string errorBanner;
 // The first line of a sheet, alone on a cleared one.
-extern const std::string heading;
+inline constexpr std::string_view heading = "-FEUILLE DE CALCUL-";
 
 // Separator and "EGAL   = ZERO": a computation left zero and ended the chain.
 Lines zeroResultBlock();

@@ -1,12 +1,11 @@
 #include "state_record.h"
 
+#include "errors.h"
 #include "number_text.h"
-#include "operand_engine.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <exception>
 #include <string_view>
 
 namespace zyg {
@@ -68,10 +67,6 @@ OperandText getOperand(ConstBytes in, std::size_t offset) {
     return text;
 }
 
-bool isDigit(char ch) {
-    return ch >= '0' && ch <= '9';
-}
-
 // The forms the calculator gives an operand text, typed, written or cleared:
 // the sign slot, a digit, maybe more digits, a comma with digits and an
 // exponent ("E", a sign and digits, the last two possibly still to come),
@@ -103,32 +98,21 @@ bool hasOperandForm(std::string_view text) {
     return at == text.size();
 }
 
-// An operand text the engine can take: in an operand's form, reading as a
-// finite number as stored (the display reads operand 1 so while operand 2 is
-// zero) and after normaliseOperand mends a comma; a text that does not
-// convert, or lies beyond the double range, raises.
-// A value within the double range may still write as a text beyond it: the
-// largest doubles round up at 15 digits, and the next step would read that
-// text back as an overflow.
-bool readsBackWritten(double x) {
-    return std::isfinite(StrToFloat(FloatToStr(std::fabs(x))));
-}
-
-bool operandReads(const OperandRecord& operands, int n) {
-    EngineState state;
-    state.operand1 = operands.operand1;
-    state.operand2 = operands.operand2;
-    OperandText& text = n == secondOperand ? state.operand2 : state.operand1;
+// An operand text the calculator can take: in an operand's form, reading as
+// a finite number as stored (the display reads operand 1 so while operand 2
+// is zero) and once its comma is mended; a text that does not convert, or
+// lies beyond the double range, would raise; so would one whose value the
+// calculator writes back as a text beyond that range.
+bool operandReads(OperandText text) {
     text.length = static_cast<std::uint8_t>(textLength(text));
     if (!hasOperandForm(text.text())) {
         return false;
     }
     try {
-        const double stored = StrToFloat(text.text());
-        OperandEngine scratch(state);
-        const double mended = scratch.operandValue(n);
-        return std::isfinite(stored) && readsBackWritten(stored) && readsBackWritten(mended);
-    } catch (const std::exception&) {
+        const double stored = parseNumber(text.text());
+        const double mended = mendedValue(text);
+        return fitsWhenWritten(stored) && fitsWhenWritten(mended);
+    } catch (const CalcError&) {
         return false;
     }
 }
@@ -173,14 +157,14 @@ RecordFault checkStateRecord(const StateRecord& record) {
     if (active != 1 && active != 2) {
         return RecordFault::ActiveOperand;
     }
-    if (!operandReads(record.operands, 1)) {
+    if (!operandReads(record.operands.operand1)) {
         return RecordFault::Operand1;
     }
-    if (!operandReads(record.operands, 2)) {
+    if (!operandReads(record.operands.operand2)) {
         return RecordFault::Operand2;
     }
     for (double memory : {record.memoryF, record.memoryD, record.memoryM}) {
-        if (!std::isfinite(memory) || !readsBackWritten(memory)) {
+        if (!fitsWhenWritten(memory)) {
             return RecordFault::Memory;
         }
     }

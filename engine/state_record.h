@@ -18,7 +18,7 @@
 //      111     1  chain flag: 0 false, anything else true (written as 1)
 #pragma once
 
-#include "engine_state.h"
+#include "operands.h"
 
 #include <array>
 #include <cstddef>
@@ -42,7 +42,7 @@ struct StateRecord {
 
 StateRecordBytes packStateRecord(const StateRecord& record);
 // Reads the first 112 bytes; bytes after them are ignored. Lengths are kept
-// as stored (loadOperands takes a length above 25 as 25); characters past a
+// as stored (a load takes a length above 25 as 25); characters past a
 // length are no part of the text and come back as zeros.
 StateRecord unpackStateRecord(std::span<const std::uint8_t, stateRecordSize> bytes);
 // A state file's bytes as a load reads them: the record is its first 112
@@ -54,7 +54,7 @@ enum class RecordFault { Usable, ActiveOperand, Operand1, Operand2, Memory };
 // A record is usable when its active operand is 1 or 2, both operand texts
 // have a form the calculator gives them (sign slot, digits, comma, exponent,
 // blanks after) and read as finite numbers every way the engine reads them
-// (as stored, with a comma mended by normaliseOperand, and as the calculator
+// (as stored, with its comma mended, and as the calculator
 // writes the value and reads it back), and the memories are
 // finite numbers (a memory key would put any other into an operand as a text
 // that no conversion reads).

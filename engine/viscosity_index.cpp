@@ -21,10 +21,10 @@ bool byY(const TableRow& a, const TableRow& b) {
 // the floating-point errors they are.
 double checkedResult(double value) {
     if (std::isnan(value)) {
-        throw EInvalidOp();
+        throw FloatInvalidOperation();
     }
     if (std::isinf(value)) {
-        throw EOverflow();
+        throw FloatOverflow();
     }
     return value;
 }
@@ -32,10 +32,10 @@ double checkedResult(double value) {
 double checkedLog10(double x) {
     checkedResult(x);
     if (x == 0) {
-        throw EZeroDivide();
+        throw FloatDivisionByZero();
     }
     if (x < 0) {
-        throw EInvalidOp();
+        throw FloatInvalidOperation();
     }
     return std::log10(x);
 }
@@ -43,22 +43,22 @@ double checkedLog10(double x) {
 double checkedDivide(double numerator, double denominator) {
     if (denominator == 0) {
         if (numerator == 0) {
-            throw EInvalidOp();
+            throw FloatInvalidOperation();
         }
-        throw EZeroDivide();
+        throw FloatDivisionByZero();
     }
     return checkedResult(numerator / denominator);
 }
 
 std::string formatResult(double value) {
-    return FormatFloat(resultMask, value);
+    return formatWithMask(resultMask, value);
 }
 
 // Each line goes into the result as soon as its value is known, so that the
 // lines before a failing formula are kept.
 void listResults(const TableRow& row, double u, ViscosityIndexResult& result) {
     const double h = row.hValue;
-    result.lines.push_back("H TROUVE : " + FloatToStr(h));
+    result.lines.push_back("H TROUVE : " + shortestText(h));
 
     const double n = checkedDivide(checkedLog10(h) - checkedLog10(u), checkedLog10(row.visco100));
     result.lines.push_back("N CALCULE : " + formatResult(n));
@@ -97,9 +97,9 @@ ViscosityIndexResult computeViscosityIndex(std::string_view visco100, std::strin
     double y = 0;
     double u = 0;
     try {
-        y = StrToFloat(visco100);
-        u = StrToFloat(visco40);
-    } catch (const EConvertError&) {
+        y = parseNumber(visco100);
+        u = parseNumber(visco40);
+    } catch (const NotANumber&) {
         result.resetEdits = true;
         return result;
     }

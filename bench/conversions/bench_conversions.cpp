@@ -46,7 +46,7 @@ const std::vector<double> values = sampleValues();
 std::vector<std::string> commaTexts() {
     std::vector<std::string> texts;
     for (double x : values) {
-        texts.push_back(zyg::FloatToStr(x));
+        texts.push_back(zyg::shortestText(x));
     }
     return texts;
 }
@@ -72,19 +72,19 @@ void toCharsShortest(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
 
-void floatToStr(benchmark::State& state) {
+void shortestTextOf(benchmark::State& state) {
     for (auto _ : state) {
         for (double x : values) {
-            benchmark::DoNotOptimize(zyg::FloatToStr(x));
+            benchmark::DoNotOptimize(zyg::shortestText(x));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
 
-void formatFloat(benchmark::State& state, const char* mask) {
+void formatWithMaskOf(benchmark::State& state, const char* mask) {
     for (auto _ : state) {
         for (double x : values) {
-            benchmark::DoNotOptimize(zyg::FormatFloat(mask, x));
+            benchmark::DoNotOptimize(zyg::formatWithMask(mask, x));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
@@ -102,11 +102,11 @@ void fromChars(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
 }
 
-void strToFloat(benchmark::State& state) {
+void parseNumberOf(benchmark::State& state) {
     const std::vector<std::string> texts = commaTexts();
     for (auto _ : state) {
         for (const auto& text : texts) {
-            benchmark::DoNotOptimize(zyg::StrToFloat(text));
+            benchmark::DoNotOptimize(zyg::parseNumber(text));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
@@ -157,11 +157,12 @@ int main(int argc, char** argv) {
     // Medians of several runs: other work on the machine disturbs single runs.
     for (auto* b : {
              benchmark::RegisterBenchmark("std::to_chars", toCharsShortest),
-             benchmark::RegisterBenchmark("FloatToStr", floatToStr),
-             benchmark::RegisterBenchmark("FormatFloat #0.##", formatFloat, "#0.##"),
-             benchmark::RegisterBenchmark("FormatFloat #0.##E+00", formatFloat, "#0.##E+00"),
+             benchmark::RegisterBenchmark("shortestText", shortestTextOf),
+             benchmark::RegisterBenchmark("formatWithMask #0.##", formatWithMaskOf, "#0.##"),
+             benchmark::RegisterBenchmark("formatWithMask #0.##E+00", formatWithMaskOf,
+                                          "#0.##E+00"),
              benchmark::RegisterBenchmark("std::from_chars", fromChars),
-             benchmark::RegisterBenchmark("StrToFloat", strToFloat),
+             benchmark::RegisterBenchmark("parseNumber", parseNumberOf),
          }) {
         b->Repetitions(5)->ReportAggregatesOnly(true);
     }
@@ -172,10 +173,10 @@ int main(int argc, char** argv) {
     RatioReporter reporter; // plain text, to paste the figures as they are
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::cout << "\nCPU time ratios over the same " << values.size() << " values:\n";
-    reporter.printRatio("FloatToStr", "std::to_chars");
-    reporter.printRatio("FormatFloat #0.##", "std::to_chars");
-    reporter.printRatio("FormatFloat #0.##E+00", "std::to_chars");
-    reporter.printRatio("StrToFloat", "std::from_chars");
+    reporter.printRatio("shortestText", "std::to_chars");
+    reporter.printRatio("formatWithMask #0.##", "std::to_chars");
+    reporter.printRatio("formatWithMask #0.##E+00", "std::to_chars");
+    reporter.printRatio("parseNumber", "std::from_chars");
     std::cout.flush();
     benchmark::Shutdown();
     return 0;

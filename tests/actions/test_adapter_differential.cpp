@@ -13,7 +13,6 @@
 #include "scripted_dialogs.h"
 #include "sheet_view.h"
 #include "window_fixture.h"
-#include "windows1252.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,14 +36,16 @@ struct CoreView : zyg::CalculatorEvents {
     QStringList boxes;
     bool clearKeyEnabled = true;
 
-    void displayChanged(const std::string& text) override { display = zyg::fromWindows1252(text); }
+    void displayChanged(const std::string& text) override {
+        display = QString::fromStdString(text);
+    }
     void sheetLineAppended(const std::string& line) override {
-        lines << zyg::fromWindows1252(line);
+        lines << QString::fromStdString(line);
     }
     void noticeShown(zyg::NoticeKind kind, const std::string& text) override {
         boxes << (kind == zyg::NoticeKind::Message ? QStringLiteral("message: ")
                                                    : QStringLiteral("information: ")) +
-                     zyg::fromWindows1252(text);
+                     QString::fromStdString(text);
     }
     void clearKeyEnabledChanged(bool enabled) override { clearKeyEnabled = enabled; }
 };

@@ -268,7 +268,7 @@ private:
 
         const QString display = form->controls().display->text();
         try {
-            zyg::StrToFloat(display.toStdString());
+            zyg::parseNumber(display.toStdString());
         } catch (const std::exception&) {
             ADD_FAILURE() << "display \"" << qPrintable(display) << "\"\n" << where;
         }

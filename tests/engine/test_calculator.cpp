@@ -24,8 +24,7 @@ using zyg::StateRecord;
 const std::string endOfNumber = "information: FIN DE PRISE EN COMPTE\rDU NOMBRE";
 const std::string exponentRefused =
     "information: Vous devez reduire \rle nombre de chiffres\rpour prendre en compte 'E'";
-const std::string unsavedResult =
-    "information: Impossible de sauvegarder resultat non affich\xE9...";
+const std::string unsavedResult = "information: Impossible de sauvegarder resultat non affiché...";
 
 // What the window would show.
 class Observer : public CalculatorEvents {
@@ -234,6 +233,15 @@ const SequenceCase chains[] = {
      {operatorOverflow}},
     {"overflow_without_boxes", "boxes 1E99 * 1E99 * 1E99 * 1E99 =", " 0",
      "F 1E99|* 1E99|* 1E99|ERROR"},
+    // A result just below the largest double is written rounded up at 15
+    // digits, beyond the double range: an overflow too, not a text that no
+    // later step can read.
+    {"result_written_beyond_the_range",
+     "17976931348623157E99 * 1E99 * 99999999999999750E77 =",
+     " 0",
+     "F 1,79769313486232E115|* 1E99|ERROR",
+     " 1",
+     {operatorOverflow}},
 };
 INSTANTIATE_TEST_SUITE_P(Chains, Sequences, ::testing::ValuesIn(chains), nameOf);
 
@@ -245,14 +253,14 @@ const SequenceCase functions[] = {
     {"sign_over_result", "9 rc +/-", "-3", "racine... 3"},
     {"euro", "100 Euro", "15,24", "Conversion en Euro... 15,24"},
     {"franc", "2 Franc", "13,12", "Conversion en Franc... 13,12"},
-    {"square", "12 x2", "144", "carr\xE9... 144"},
+    {"square", "12 x2", "144", "carré... 144"},
     {"pi_writes_no_line", "pi", "3,14", "", " 2"},
     {"function_of_zero", "rc", " 0", "racine... 0", " 2"},
     {"function_while_operand2_is_zero", "5 + rc", "2,24", "racine... 2,24", "+2"},
     {"function_of_operand2", "7 + 123 rc =", "18,09", "racine... 11,09|+ 11,09|R 18,09"},
     {"operator_button_unlocks_digits", "9 rc + 4 =", "7", "racine... 3|+ 4|R 7"},
     {"root_of_negative", "4 +/- rc", " 0", "ERROR", " 1", {invalidOperation}},
-    {"square_overflow", "1E99 x2 x2", " 0", "carr\xE9... 10E+197|ERROR", " 1", {functionOverflow}},
+    {"square_overflow", "1E99 x2 x2", " 0", "carré... 10E+197|ERROR", " 1", {functionOverflow}},
     {"error_keeps_buttons_locked",
      "9 rc +/- rc 5",
      " 0",
@@ -310,6 +318,8 @@ const SequenceCase options[] = {
      " 1",
      {unsavedResult}},
     {"save_refusal_shown_without_boxes", "boxes save", "", "", " 1", {unsavedResult}},
+    {"refusals_without_boxes", "boxes 12,345 + 123456789012345678 E", "123456789012345680", "",
+     "+2"},
 };
 INSTANTIATE_TEST_SUITE_P(Options, Sequences, ::testing::ValuesIn(options), nameOf);
 
@@ -402,6 +412,53 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // After a recall neither "C" nor Delete deletes; a digit, even refused, ends that.
+// The characters the window hands to the calculator, the sheet's included.
+TEST(CalculatorCharacters, DigitsCommaPointOperatorsAndEquals) {
+    for (int code = 0; code < 256; ++code) {
+        const char ch = static_cast<char>(code);
+        const bool expected =
+            std::string_view("0123456789,.+-*/=").find(ch) != std::string_view::npos;
+        EXPECT_EQ(zyg::isCalculatorCharacter(ch), expected) << code;
+    }
+}
+
+TEST_F(Session, StartValues) {
+    const zyg::EngineState state = calc.state();
+    EXPECT_EQ(state.pendingOperator, ' ');
+    EXPECT_FALSE(state.functionResultShown);
+    EXPECT_TRUE(state.messagesOn);
+    EXPECT_EQ(state.memoryF + state.memoryD + state.memoryM, 0.0);
+    EXPECT_FALSE(state.storeArmed);
+    EXPECT_TRUE(state.chainStart);
+    EXPECT_EQ(state.tapeValue1 + state.tapeValue2, 0.0);
+    EXPECT_EQ(state.appliedOperator, '\0');
+    EXPECT_FALSE(state.inError);
+    EXPECT_TRUE(state.operand1.isCleared());
+    EXPECT_EQ(state.cursorLimit, 22);
+    EXPECT_TRUE(calc.clearKeyEnabled());
+    EXPECT_FALSE(calc.memoryRecalled());
+}
+
+// The reset after an error ends the chain and the pending step, and keeps
+// the memories, STO, the lock over a function result and the decimals.
+TEST_F(Session, ErrorResetKeepsMemoriesFlagsAndOptions) {
+    play(calc, "dec4 4 STO F + 1E99 x2 STO x2");
+    ASSERT_EQ(observer.boxes, std::vector<std::string>{functionOverflow});
+    const zyg::EngineState state = calc.state();
+    EXPECT_EQ(state.memoryF, 4.0);
+    EXPECT_TRUE(state.storeArmed);
+    EXPECT_TRUE(state.functionResultShown);
+    EXPECT_EQ(state.displayMask.text(), "#0.####");
+    EXPECT_EQ(state.decimalSpan, 5);
+    EXPECT_EQ(state.pendingOperator, ' ');
+    EXPECT_TRUE(state.chainStart);
+    EXPECT_EQ(state.tapeValue1 + state.tapeValue2, 0.0);
+    EXPECT_EQ(state.appliedOperator, ' ');
+    EXPECT_FALSE(state.inError);
+    EXPECT_TRUE(state.operand1.isCleared());
+    EXPECT_EQ(state.cursor, 1);
+}
+
 TEST_F(Session, RecallBlocksCorrectionsUntilADigit) {
     play(calc, "1234 STO F zero F C Del");
     EXPECT_EQ(observer.display, "1234");
@@ -415,9 +472,9 @@ TEST_F(Session, RecallBlocksCorrectionsUntilADigit) {
 
 TEST_F(Session, StatusTextsOfStoreAndMemories) {
     play(calc, "12 STO F zero 1 / 3 = STO M STO");
-    EXPECT_EQ(calc.statusTextOf(Key::MemoryF), "12,0 stock\xE9 dans F");
-    EXPECT_EQ(calc.statusTextOf(Key::MemoryD), "0,0 stock\xE9 dans D");
-    EXPECT_EQ(calc.statusTextOf(Key::MemoryM), "0,333333333 stock\xE9 dans M");
+    EXPECT_EQ(calc.statusTextOf(Key::MemoryF), "12,0 stocké dans F");
+    EXPECT_EQ(calc.statusTextOf(Key::MemoryD), "0,0 stocké dans D");
+    EXPECT_EQ(calc.statusTextOf(Key::MemoryM), "0,333333333 stocké dans M");
     EXPECT_EQ(calc.statusTextOf(Key::Store), "ACTIF");
     play(calc, "STO");
     EXPECT_EQ(calc.statusTextOf(Key::Store), "INACTIF");

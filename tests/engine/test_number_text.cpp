@@ -12,20 +12,20 @@
 
 namespace {
 
-using zyg::FloatToStr;
-using zyg::FormatFloat;
-using zyg::StrToFloat;
+using zyg::formatWithMask;
+using zyg::parseNumber;
+using zyg::shortestText;
 
 constexpr double maxDouble = std::numeric_limits<double>::max();
 constexpr double minSubnormal = std::numeric_limits<double>::denorm_min();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-struct FloatToStrCase {
+struct ShortestTextCase {
     double x;
     const char* text;
 };
 
-const FloatToStrCase floatToStrCases[] = {
+const ShortestTextCase shortestTextCases[] = {
     {1e15, "1E15"},
     {0.00001, "1E-5"},
     {1.5e-7, "1,5E-7"},
@@ -65,16 +65,16 @@ const FloatToStrCase floatToStrCases[] = {
     {1.2345678901234567e-310, "1,23456789012346E-310"},
 };
 
-TEST(FloatToStr, WritesAtMostFifteenDigitsWithTheComma) {
-    for (const auto& c : floatToStrCases) {
-        EXPECT_EQ(FloatToStr(c.x), c.text) << "x = " << c.x;
+TEST(ShortestText, WritesAtMostFifteenDigitsWithTheComma) {
+    for (const auto& c : shortestTextCases) {
+        EXPECT_EQ(shortestText(c.x), c.text) << "x = " << c.x;
     }
 }
 
-TEST(FloatToStr, WritesNonFiniteValuesWithoutFailing) {
-    EXPECT_EQ(FloatToStr(infinity), "INF");
-    EXPECT_EQ(FloatToStr(-infinity), "-INF");
-    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN()), "NAN");
+TEST(ShortestText, WritesNonFiniteValuesWithoutFailing) {
+    EXPECT_EQ(shortestText(infinity), "INF");
+    EXPECT_EQ(shortestText(-infinity), "-INF");
+    EXPECT_EQ(shortestText(std::numeric_limits<double>::quiet_NaN()), "NAN");
 }
 
 struct FormatCase {
@@ -119,7 +119,7 @@ const FormatCase formatCases[] = {
     {"#0.0########", 0, "0,0"},
     {"#0.0########", 1.0 / 3, "0,333333333"},
     {"#0.0########", 0.0000000005, "0,000000001"},
-    // Large values: digits as far as the value goes, FloatToStr from 1E18.
+    // Large values: digits as far as the value goes, shortestText from 1E18.
     {"#0.##", 123456789012345678.0, "123456789012345680"},
     {"#0.##", 999999999999999999.0, "1E18"},
     {"#0.##", 1e18, "1E18"},
@@ -148,30 +148,30 @@ const FormatCase formatCases[] = {
     {"#0.##E+00", -0.0, "0E+00"},
 };
 
-TEST(FormatFloat, FollowsTheMask) {
+TEST(FormatWithMask, FollowsTheMask) {
     for (const auto& c : formatCases) {
-        EXPECT_EQ(FormatFloat(c.mask, c.x), c.text) << "mask " << c.mask << ", x = " << c.x;
+        EXPECT_EQ(formatWithMask(c.mask, c.x), c.text) << "mask " << c.mask << ", x = " << c.x;
     }
 }
 
-TEST(FormatFloat, WritesNonFiniteValuesWithoutFailing) {
-    EXPECT_EQ(FormatFloat("#0.##", infinity), "INF");
-    EXPECT_EQ(FormatFloat("#0.##E+00", -infinity), "-INF");
-    EXPECT_EQ(FormatFloat("#0", std::numeric_limits<double>::quiet_NaN()), "NAN");
+TEST(FormatWithMask, WritesNonFiniteValuesWithoutFailing) {
+    EXPECT_EQ(formatWithMask("#0.##", infinity), "INF");
+    EXPECT_EQ(formatWithMask("#0.##E+00", -infinity), "-INF");
+    EXPECT_EQ(formatWithMask("#0", std::numeric_limits<double>::quiet_NaN()), "NAN");
 }
 
-TEST(FormatFloat, RejectsMasksItDoesNotKnow) {
-    EXPECT_THROW(FormatFloat("#,##0.00", 1), std::invalid_argument);
-    EXPECT_THROW(FormatFloat("", 1), std::invalid_argument);
-    EXPECT_THROW(FormatFloat("#0.##E", 1), std::invalid_argument);
+TEST(FormatWithMask, RejectsMasksItDoesNotKnow) {
+    EXPECT_THROW(formatWithMask("#,##0.00", 1), std::invalid_argument);
+    EXPECT_THROW(formatWithMask("", 1), std::invalid_argument);
+    EXPECT_THROW(formatWithMask("#0.##E", 1), std::invalid_argument);
 }
 
-struct StrToFloatCase {
+struct ParseNumberCase {
     const char* text;
     double x;
 };
 
-const StrToFloatCase strToFloatCases[] = {
+const ParseNumberCase parseNumberCases[] = {
     // Operand texts as the engine holds them.
     {" 12,5", 12.5},
     {"-0,333333333333333", -0.333333333333333},
@@ -203,25 +203,25 @@ const StrToFloatCase strToFloatCases[] = {
     {"1E-320", 1e-320},
 };
 
-TEST(StrToFloat, ReadsCommaTexts) {
-    for (const auto& c : strToFloatCases) {
-        EXPECT_EQ(StrToFloat(c.text), c.x) << '"' << c.text << '"';
+TEST(ParseNumber, ReadsCommaTexts) {
+    for (const auto& c : parseNumberCases) {
+        EXPECT_EQ(parseNumber(c.text), c.x) << '"' << c.text << '"';
     }
 }
 
-TEST(StrToFloat, GivesInfinityBeyondTheDoubleRangeAndZeroBelowIt) {
-    EXPECT_EQ(StrToFloat("1E400"), infinity);
-    EXPECT_EQ(StrToFloat("-1E400"), -infinity);
-    EXPECT_EQ(StrToFloat("1,8E308"), infinity);
-    EXPECT_EQ(StrToFloat("1E9999"), infinity);
-    EXPECT_EQ(StrToFloat("123456789E9999"), infinity);
-    EXPECT_EQ(StrToFloat("0,000001E-9999"), 0);
-    EXPECT_EQ(StrToFloat("1E-400"), 0);
-    EXPECT_TRUE(std::signbit(StrToFloat("-1E-400")));
-    EXPECT_EQ(StrToFloat("0E9999"), 0);
+TEST(ParseNumber, GivesInfinityBeyondTheDoubleRangeAndZeroBelowIt) {
+    EXPECT_EQ(parseNumber("1E400"), infinity);
+    EXPECT_EQ(parseNumber("-1E400"), -infinity);
+    EXPECT_EQ(parseNumber("1,8E308"), infinity);
+    EXPECT_EQ(parseNumber("1E9999"), infinity);
+    EXPECT_EQ(parseNumber("123456789E9999"), infinity);
+    EXPECT_EQ(parseNumber("0,000001E-9999"), 0);
+    EXPECT_EQ(parseNumber("1E-400"), 0);
+    EXPECT_TRUE(std::signbit(parseNumber("-1E-400")));
+    EXPECT_EQ(parseNumber("0E9999"), 0);
 }
 
-TEST(StrToFloat, RejectsOtherTextsNamingThem) {
+TEST(ParseNumber, RejectsOtherTextsNamingThem) {
     const char* rejected[] = {
         "",         "   ",  "1.5",       "1,5,3", "+",   "-",   " - 5",  "1 2",
         "E5",       "1E5E", "1E+-5",     "--1",   "abc", "12a", "1,5 x", "1E10000",
@@ -229,9 +229,9 @@ TEST(StrToFloat, RejectsOtherTextsNamingThem) {
     };
     for (const char* text : rejected) {
         try {
-            StrToFloat(text);
+            parseNumber(text);
             ADD_FAILURE() << '"' << text << "\" was accepted";
-        } catch (const zyg::EConvertError& e) {
+        } catch (const zyg::NotANumber& e) {
             EXPECT_EQ(std::string(e.what()),
                       "'" + std::string(text) +
                           "' n'est pas une valeur en virgule flottante correcte");
@@ -239,28 +239,28 @@ TEST(StrToFloat, RejectsOtherTextsNamingThem) {
     }
 }
 
-TEST(StrToFloat, RejectsTextsLongerThan255Characters) {
+TEST(ParseNumber, RejectsTextsLongerThan255Characters) {
     const std::string longest = std::string(254, '0') + "1";
-    EXPECT_EQ(StrToFloat(longest), 1);
+    EXPECT_EQ(parseNumber(longest), 1);
     const std::string tooLong = longest + " ";
-    EXPECT_THROW(StrToFloat(tooLong), zyg::EConvertError);
+    EXPECT_THROW(parseNumber(tooLong), zyg::NotANumber);
 }
 
-TEST(StrToFloat, ReadsBackWhatFloatToStrWrites) {
-    for (const auto& c : floatToStrCases) {
+TEST(ParseNumber, ReadsBackWhatShortestTextWrites) {
+    for (const auto& c : shortestTextCases) {
         if (std::fabs(c.x) == maxDouble) {
             continue;
         }
-        const double back = StrToFloat(FloatToStr(c.x));
-        EXPECT_EQ(FloatToStr(back), c.text) << "x = " << c.x;
+        const double back = parseNumber(shortestText(c.x));
+        EXPECT_EQ(shortestText(back), c.text) << "x = " << c.x;
     }
 }
 
 // Rounded to 15 digits, the largest double lies beyond the range: its text
 // reads back as an overflow, which the engine reports.
-TEST(StrToFloat, ReadsTheLargestDoubleAsWrittenAsInfinity) {
-    EXPECT_EQ(StrToFloat(FloatToStr(maxDouble)), infinity);
-    EXPECT_EQ(StrToFloat(FloatToStr(-maxDouble)), -infinity);
+TEST(ParseNumber, ReadsTheLargestDoubleAsWrittenAsInfinity) {
+    EXPECT_EQ(parseNumber(shortestText(maxDouble)), infinity);
+    EXPECT_EQ(parseNumber(shortestText(-maxDouble)), -infinity);
 }
 
 // A decimal-comma locale for the C library when the machine has one, and in
@@ -295,16 +295,16 @@ private:
 
 TEST_F(CommaLocale, ConversionsDoNotDependOnTheLocale) {
     EXPECT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), ',');
-    for (const auto& c : floatToStrCases) {
-        EXPECT_EQ(FloatToStr(c.x), c.text);
+    for (const auto& c : shortestTextCases) {
+        EXPECT_EQ(shortestText(c.x), c.text);
     }
     for (const auto& c : formatCases) {
-        EXPECT_EQ(FormatFloat(c.mask, c.x), c.text);
+        EXPECT_EQ(formatWithMask(c.mask, c.x), c.text);
     }
-    for (const auto& c : strToFloatCases) {
-        EXPECT_EQ(StrToFloat(c.text), c.x);
+    for (const auto& c : parseNumberCases) {
+        EXPECT_EQ(parseNumber(c.text), c.x);
     }
-    EXPECT_THROW(StrToFloat("1.5"), zyg::EConvertError);
+    EXPECT_THROW(parseNumber("1.5"), zyg::NotANumber);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-// Differential check of FloatToStr and FormatFloat against a reference built
+// Differential check of shortestText and formatWithMask against a reference built
 // another way: the exact decimal value of the double's bits by long arithmetic,
 // its shortest round-trip digits found by trying every length with strtod, and
-// the rounding and layout redone on plain digit strings. StrToFloat is checked
+// the rounding and layout redone on plain digit strings. parseNumber is checked
 // on the same values against strtod, which reads the full stop in the "C"
 // locale this program keeps.
 //
@@ -221,7 +221,7 @@ std::string layOut(const DecimalText& d, int highest, int lowest, int lowestRequ
 }
 
 // `shortest` holds the shortest round-trip digits of x.
-std::string referenceFloatToStr(double x, const DecimalText& shortest) {
+std::string referenceShortestText(double x, const DecimalText& shortest) {
     const DecimalText d = roundHalfAway(shortest, shortest.point - 15);
     if (d.digits.empty()) {
         return "0";
@@ -258,7 +258,7 @@ std::string zeroText(const ReferenceMask& m) {
     return m.requiredDecimals > 0 ? "0," + std::string(m.requiredDecimals, '0') : "0";
 }
 
-std::string referenceFormatFloat(const ReferenceMask& m, double x, const DecimalText& exact) {
+std::string referenceFormatWithMask(const ReferenceMask& m, double x, const DecimalText& exact) {
     const std::string sign = x < 0 ? "-" : "";
     if (m.exponent) {
         const DecimalText d = roundHalfAway(exact, exact.point - (m.integerPlaces + m.decimals));
@@ -275,7 +275,7 @@ std::string referenceFormatFloat(const ReferenceMask& m, double x, const Decimal
                exponent;
     }
     if (std::fabs(x) >= 1e18) {
-        return referenceFloatToStr(x, exact);
+        return referenceShortestText(x, exact);
     }
     const DecimalText d = roundHalfAway(exact, -m.decimals);
     if (d.digits.empty()) {
@@ -380,31 +380,31 @@ int main(int argc, char** argv) {
     auto check = [&](double x) {
         ++total;
         const DecimalText shortest = shortestDigits(x);
-        const std::string expected = referenceFloatToStr(x, shortest);
-        const std::string actual = zyg::FloatToStr(x);
+        const std::string expected = referenceShortestText(x, shortest);
+        const std::string actual = zyg::shortestText(x);
         ++checks;
         if (actual != expected) {
-            mismatches.push_back({"FloatToStr", x, expected, actual});
+            mismatches.push_back({"shortestText", x, expected, actual});
         }
         for (const auto& m : masks) {
-            const std::string want = referenceFormatFloat(m, x, shortest);
-            const std::string got = zyg::FormatFloat(m.text, x);
+            const std::string want = referenceFormatWithMask(m, x, shortest);
+            const std::string got = zyg::formatWithMask(m.text, x);
             ++checks;
             if (got != want) {
-                mismatches.push_back({std::string("FormatFloat ") + m.text, x, want, got});
+                mismatches.push_back({std::string("formatWithMask ") + m.text, x, want, got});
             }
         }
         // Read back: the 15-digit text as strtod reads it, the 17-digit text exactly.
         checks += 2;
-        if (!sameBits(zyg::StrToFloat(actual), strtodOfCommaText(actual))) {
-            mismatches.push_back({"StrToFloat of the FloatToStr text", x,
+        if (!sameBits(zyg::parseNumber(actual), strtodOfCommaText(actual))) {
+            mismatches.push_back({"parseNumber of the shortestText text", x,
                                   roundTripText(strtodOfCommaText(actual)),
-                                  roundTripText(zyg::StrToFloat(actual))});
+                                  roundTripText(zyg::parseNumber(actual))});
         }
         const std::string full = seventeenDigitCommaText(x);
-        if (!sameBits(zyg::StrToFloat(full), x)) {
+        if (!sameBits(zyg::parseNumber(full), x)) {
             mismatches.push_back(
-                {"StrToFloat of " + full, x, full, roundTripText(zyg::StrToFloat(full))});
+                {"parseNumber of " + full, x, full, roundTripText(zyg::parseNumber(full))});
         }
     };
 

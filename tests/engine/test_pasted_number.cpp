@@ -21,7 +21,7 @@ using zyg::PasteRefusal;
 // Reading the clipboard's text
 
 struct ReadingCase {
-    std::string text; // Windows-1252
+    std::string text; // UTF-8
     PasteReading expected;
 };
 
@@ -55,20 +55,25 @@ const std::vector<ReadingCase> readingCases = {
     {"-12,5", number("12,5", true)},
     {"1,5E-3", number("1,5", false, "3", true)},
     {"1 234,56", number("1234,56")},
-    {"1\xA0"
-     "234\xA0"
+    {"1\u00A0"
+     "234\u00A0"
      "567,89",
      number("1234567,89")},
     {"1'234'567.5", number("1234567,5")},
-    {"1\x92"
+    // The narrow no-break space of French texts, and the wide one, are one
+    // separator.
+    {"3\u202F000", number("3000")},
+    {"1\u202F234\u00A0567", number("1234567")},
+    {"\u202F9\u202F", number("9")},
+    {"1\u2019"
      "234",
      number("1234")},
     {"-1 000", number("1000", true)},
     // Around the number: what a spreadsheet cell or a line of text carries.
     {"  42\r\n", number("42")},
     {"\t-7\n", number("7", true)},
-    {"\xA0"
-     "8\xA0",
+    {"\u00A0"
+     "8\u00A0",
      number("8")},
     {"+3", number("3")},
     // The decimal separator without digits on one side.
@@ -92,14 +97,16 @@ const std::vector<ReadingCase> readingCases = {
     {"123456789012345678901,234", number("123456789012345678901,234")},
 
     {"", PasteRefusal::Empty},
-    {" \t\r\n\xA0", PasteRefusal::Empty},
+    {" \t\r\n\u00A0", PasteRefusal::Empty},
 
     // Words, or a number among words.
     {"abc", PasteRefusal::NotANumber},
     {"12 abc", PasteRefusal::NotANumber},
-    {"12,50 \x80", PasteRefusal::NotANumber},
+    {"12,50 \u20AC", PasteRefusal::NotANumber},
     {"Total : 15", PasteRefusal::NotANumber},
-    {"1?234", PasteRefusal::NotANumber}, // a character the code page lacks
+    {"1?234", PasteRefusal::NotANumber},
+    {"1\u2009234", PasteRefusal::NotANumber}, // a thin space separates nothing
+    {"12\xE9", PasteRefusal::NotANumber},     // a byte that is no UTF-8
     // Two numbers.
     {"12 34", PasteRefusal::NotANumber},
     {"1234 567", PasteRefusal::NotANumber},
@@ -113,7 +120,7 @@ const std::vector<ReadingCase> readingCases = {
     {"1,234.56", PasteRefusal::NotANumber},
     // Separators of two kinds, doubled, or where no group follows.
     {"1 234'567", PasteRefusal::NotANumber},
-    {"1\xA0\xA0"
+    {"1\u00A0\u00A0"
      "234",
      PasteRefusal::NotANumber},
     {"1 234 ,5", PasteRefusal::NotANumber},
@@ -189,12 +196,11 @@ const std::string endOfNumber = "information: FIN DE PRISE EN COMPTE\rDU NOMBRE"
 const std::string exponentRefused =
     "information: Vous devez reduire \rle nombre de chiffres\rpour prendre en compte 'E'";
 const std::string notANumber =
-    "information: Le presse-papiers ne contient pas un nombre seul :\rrien n'a \xE9t\xE9 "
-    "coll\xE9.\rExemples : 1234,56   1 234,56   -12,5   1,5E-3";
-const std::string emptyClipboard =
-    "information: Le presse-papiers est vide :\rrien n'a \xE9t\xE9 coll\xE9.";
+    "information: Le presse-papiers ne contient pas un nombre seul :\rrien n'a été "
+    "collé.\rExemples : 1234,56   1 234,56   -12,5   1,5E-3";
+const std::string emptyClipboard = "information: Le presse-papiers est vide :\rrien n'a été collé.";
 const std::string tooManyDigits = "information: Ce nombre a trop de chiffres pour la "
-                                  "calculatrice :\rrien n'a \xE9t\xE9 coll\xE9.";
+                                  "calculatrice :\rrien n'a été collé.";
 
 // Before: characters typed on the keyboard ("p" clicks pi, "o" turns the
 // information boxes off, "3" to "0"... are typed as they are).
@@ -256,7 +262,7 @@ const PasteCase pasteCases[] = {
     {"Exponent", "", "1,5E-3", "15E-04", " 1,5E-3"},
     {"NegativeWithExponent", "", "-2E5", "-20E+04", "-2E+5"},
     {"Grouped", "",
-     "1\xA0"
+     "1\u00A0"
      "234 ",
      "1234", " 1234"},
     // After an operator the number goes into the second operand.
@@ -344,8 +350,8 @@ TEST(Pasting, EveryFormGivesTheTypedOperand) {
         }
         return text;
     };
-    const std::string groupSeparators[] = {"", " ", "\xA0", "'", "\x92"};
-    const std::string blanks[] = {"", " ", "\t", "\r\n", "\xA0"};
+    const std::string groupSeparators[] = {"", " ", "\u00A0", "'", "\u2019"};
+    const std::string blanks[] = {"", " ", "\t", "\r\n", "\u00A0"};
 
     for (int round = 0; round < 5000; ++round) {
         const bool zeroInteger = uniform(0, 4) == 0;

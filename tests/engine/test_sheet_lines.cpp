@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Conversion en Franc... 13,12"},
         StepLineCase{"square root", sheet::functionLine(3, "#0.##", 3), "racine... 3"},
         StepLineCase{"square, in the sheet's code page", sheet::functionLine(4, "#0.##", 81),
-                     "carr\xE9... 81"},
+                     "carré... 81"},
         StepLineCase{"pi writes no line", sheet::functionLine(5, "#0.##", 3.14), ""},
         StepLineCase{"no function, no line", sheet::functionLine(0, "#0.##", 3), ""},
         StepLineCase{"a value is cut to 25 characters, the prefix never",

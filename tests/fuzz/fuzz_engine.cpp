@@ -54,7 +54,7 @@ private:
 // calculator after it, to follow a crash file through the replay program.
 const bool trace = std::getenv("ZYG_FUZZ_TRACE") != nullptr;
 
-constexpr std::string_view unsavedResult = "Impossible de sauvegarder resultat non affich\xE9...";
+constexpr std::string_view unsavedResult = "Impossible de sauvegarder resultat non affiché...";
 
 bool isKnownMessage(std::string_view text) {
     static constexpr std::string_view known[] = {
@@ -116,8 +116,8 @@ public:
         traceEvent("display", text);
         check(text.size() <= OperandText::capacity, "display text too long", text);
         try {
-            zyg::StrToFloat(text);
-        } catch (const zyg::EConvertError&) {
+            zyg::parseNumber(text);
+        } catch (const zyg::NotANumber&) {
             zyg::fuzz::fail("display text is not a number", text);
         }
     }
@@ -359,8 +359,8 @@ private:
         for (const OperandText* operand : {&state.operand1, &state.operand2}) {
             const std::string text(operand->text());
             try {
-                zyg::StrToFloat(text);
-            } catch (const zyg::EConvertError&) {
+                zyg::parseNumber(text);
+            } catch (const zyg::NotANumber&) {
                 zyg::fuzz::fail("an operand text does not convert", text);
             }
         }

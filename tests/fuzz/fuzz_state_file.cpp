@@ -7,7 +7,6 @@
 #include "errors.h"
 #include "fuzz_check.h"
 #include "number_text.h"
-#include "operand_engine.h"
 #include "state_record.h"
 
 #include <algorithm>
@@ -40,8 +39,8 @@ public:
     void displayChanged(const std::string& text) override {
         check(text.size() <= OperandText::capacity, "display text too long", text);
         try {
-            zyg::StrToFloat(text);
-        } catch (const zyg::EConvertError&) {
+            zyg::parseNumber(text);
+        } catch (const zyg::NotANumber&) {
             zyg::fuzz::fail("display text is not a number", text);
         }
         display = text;
@@ -80,12 +79,11 @@ void checkPacking(const StateRecord& record) {
     check(again.chainStart == record.chainStart, "chain flag changed by packing");
 }
 
-// Both operands read as finite numbers, each as the engine reads it.
+// Both operands read as finite numbers, each as the calculator reads it.
 void checkConverts(const EngineState& state, const char* what) {
     try {
-        zyg::OperandEngine scratch(state);
-        for (int n : {1, 2}) {
-            check(std::isfinite(scratch.operandValue(n)), what, "an operand is not finite");
+        for (const OperandText* text : {&state.operand1, &state.operand2}) {
+            check(std::isfinite(zyg::mendedValue(*text)), what, "an operand is not finite");
         }
     } catch (const zyg::CalcError& error) {
         zyg::fuzz::fail(what, error.what());

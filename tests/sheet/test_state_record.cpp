@@ -63,9 +63,6 @@ TEST(StateRecord, WritesZerosPastEachTextAndInReservedRoom) {
     StateRecord record = sample();
     record.operands.operand1.chars.fill('X'); // old characters past the length
     record.operands.operand1.assign(" 12,5");
-    record.operands.displayMask = textOf("#0.##"); // never stored
-    record.operands.cursor = 23;
-    record.operands.commaEntered = true;
     EXPECT_EQ(zyg::packStateRecord(record), sampleBytes);
 }
 

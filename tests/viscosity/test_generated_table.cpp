@@ -51,7 +51,7 @@ TEST(GeneratedTable, HasOneRowPerHundredthFrom2To500KeyedByTheParsedText) {
     ASSERT_EQ(rows.size(), 49801u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string text = twoDecimals(200 + static_cast<int>(i));
-        ASSERT_EQ(rows[i].visco100, zyg::StrToFloat(text)) << text;
+        ASSERT_EQ(rows[i].visco100, zyg::parseNumber(text)) << text;
         ASSERT_EQ(rows[i].diffLH, rows[i].fourthValue - rows[i].hValue) << text;
     }
 }

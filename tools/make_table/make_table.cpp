@@ -6,7 +6,7 @@
 // One row for every Y in steps of 0,01 mm2/s: from the first to the last row
 // of the CSV by linear interpolation between its rows, then up to 500 by the
 // standard's formulas for high viscosities. Each row holds Y, D = L - H, H, L.
-// Y is the double that StrToFloat gives for the two-decimal text ("8,86"), so
+// Y is the double that parseNumber gives for the two-decimal text ("8,86"), so
 // that a value typed in the window compares equal to its row.
 
 #include "number_text.h"
@@ -35,7 +35,7 @@ struct BasicValues {
 
 double parseNumber(std::string text) {
     std::replace(text.begin(), text.end(), '.', ',');
-    return zyg::StrToFloat(text);
+    return zyg::parseNumber(text);
 }
 
 std::vector<std::string> splitFields(const std::string& line) {
@@ -132,7 +132,7 @@ void writeTable(const std::vector<BasicValues>& rows, const std::string& path) {
     const long first = rows.front().hundredths;
     const long lastInterpolated = rows.back().hundredths;
     for (long hundredths = first; hundredths <= highestHundredths; ++hundredths) {
-        const double y = zyg::StrToFloat(twoDecimalText(hundredths));
+        const double y = zyg::parseNumber(twoDecimalText(hundredths));
         const zyg::TableRow row =
             hundredths <= lastInterpolated ? interpolatedRow(rows, hundredths, y) : formulaRow(y);
         const zyg::TableRowBytes bytes = zyg::packRow(row);

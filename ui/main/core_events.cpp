@@ -7,7 +7,6 @@
 #include "sheet_panel.h"
 #include "sheet_view.h"
 #include "status_hints.h"
-#include "windows1252.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -62,16 +61,16 @@ void MainWindow::keyPress(char key) {
 }
 
 void MainWindow::displayChanged(const std::string& text) {
-    controls_.display->setText(fromWindows1252(text));
+    controls_.display->setText(QString::fromStdString(text));
 }
 
 void MainWindow::sheetLineAppended(const std::string& line) {
-    controls_.sheet->appendLine(fromWindows1252(line));
+    controls_.sheet->appendLine(QString::fromStdString(line));
 }
 
 void MainWindow::noticeShown(NoticeKind kind, const std::string& text) {
     const BoxKind box = kind == NoticeKind::Message ? BoxKind::Message : BoxKind::Information;
-    dialogs_.showBox(box, fromWindows1252(text));
+    dialogs_.showBox(box, QString::fromStdString(text));
 }
 
 void MainWindow::clearKeyEnabledChanged(bool enabled) {

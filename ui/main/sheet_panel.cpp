@@ -1,5 +1,6 @@
 #include "sheet_panel.h"
 
+#include "calculator.h"
 #include "dialogs.h"
 #include "sheet_view.h"
 
@@ -11,14 +12,6 @@ namespace {
 
 const QString protectionWarning =
     QStringLiteral("Attention ce mode n'est pas recommandé pour un affichage correcte");
-
-bool isDigitKey(char key) {
-    return (key >= '0' && key <= '9') || key == ',' || key == '.';
-}
-
-bool isOperatorKey(char key) {
-    return key == '+' || key == '-' || key == '*' || key == '/' || key == '=';
-}
 
 } // namespace
 
@@ -42,7 +35,7 @@ bool SheetPanel::handBack(char key) {
     if (view_.isReadOnly()) {
         return false;
     }
-    if (isDigitKey(key) || isOperatorKey(key)) {
+    if (isCalculatorCharacter(key)) {
         setReadOnly(true);
         window_.setFocus();
         return true;

@@ -1,6 +1,5 @@
 #include "status_hints.h"
 
-#include "windows1252.h"
 
 #include <QStatusBar>
 
@@ -47,7 +46,7 @@ void StatusHints::showKeyHint(KeyHint hint) {
 }
 
 void StatusHints::showCoreText(const std::string& text) {
-    setText(zyg::fromWindows1252(text));
+    setText(QString::fromStdString(text));
 }
 
 void StatusHints::showMenuHelp(const QString& help) {

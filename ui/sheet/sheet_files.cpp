@@ -27,10 +27,10 @@ const QString stateOfSheetSuffix = QStringLiteral(".zyg1.zy");
 const QString sheetSuffix = QStringLiteral(".zyg");
 
 // Input/output error numbers of the state file.
-constexpr int pathNotFound = 3;
-constexpr int accessDenied = 5;
-constexpr int readBeyondEnd = 100;
-constexpr int diskFull = 101;
+constexpr FileFault pathNotFound = FileFault::BadName;
+constexpr FileFault accessDenied = FileFault::AccessDenied;
+constexpr FileFault readBeyondEnd = FileFault::ReadBeyondEnd;
+constexpr FileFault diskFull = FileFault::DiskFull;
 
 using Kind = SheetFileError::Kind;
 
@@ -38,8 +38,8 @@ SheetFileError missing() {
     return {Kind::Missing, QString()};
 }
 
-SheetFileError inOutError(int code) {
-    return {Kind::General, QString::fromStdString(EInOutError::textFor(code))};
+SheetFileError inOutError(FileFault fault) {
+    return {Kind::General, QString::fromStdString(FileError::textFor(fault))};
 }
 
 QString shown(const QString& path) {
@@ -210,7 +210,7 @@ QString reasonOf(std::error_code error) {
 // system's reason, the state file's are input/output error numbers.
 enum class Role { Sheet, State };
 
-int stateErrorCode(std::error_code cause) {
+FileFault stateFileFault(std::error_code cause) {
     if (cause == std::errc::no_space_on_device) {
         return diskFull;
     }
@@ -223,7 +223,7 @@ int stateErrorCode(std::error_code cause) {
 
 SheetFileError systemFailure(Role role, const QString& name, std::error_code cause) {
     return role == Role::Sheet ? cannotCreate(name, reasonOf(cause))
-                               : inOutError(stateErrorCode(cause));
+                               : inOutError(stateFileFault(cause));
 }
 
 // Writes only to regular files or new names: a save replaces the file that
@@ -254,13 +254,13 @@ void openForWriting(QSaveFile& file, Role role, const QString& name) {
         throw cannotCreate(name, file.errorString());
     }
     if (const std::error_code code = cause.code()) {
-        throw inOutError(stateErrorCode(code));
+        throw inOutError(stateFileFault(code));
     }
     throw inOutError(QFileInfo(name).absoluteDir().exists() ? accessDenied : pathNotFound);
 }
 
 // A failed write is a full disk, unless the system refused access.
-int writeErrorCode(const QFileDevice& file) {
+FileFault writeFault(const QFileDevice& file) {
     const QFileDevice::FileError error = file.error();
     return error == QFileDevice::ResourceError || error == QFileDevice::WriteError ? diskFull
                                                                                    : accessDenied;
@@ -371,7 +371,7 @@ void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet,
     const StateRecordBytes bytes = packStateRecord(state);
     if (!writeAll(stateFile, reinterpret_cast<const char*>(bytes.data()),
                   static_cast<qint64>(bytes.size()))) {
-        throw inOutError(writeErrorCode(stateFile));
+        throw inOutError(writeFault(stateFile));
     }
     commitPair(pair, sheetTarget, sheetFile, stateFile);
 }

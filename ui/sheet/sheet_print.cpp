@@ -28,7 +28,9 @@ namespace {
 // exactly before it is drawn: kerning may make it a little wider.
 constexpr qreal safeWidthShare = 0.97;
 
-bool isEmptySheet(const QTextDocument& sheet) {
+// Nothing to draw: one empty block, whether the sheet holds no line or one
+// empty line (isEmptySheet tells those apart).
+bool holdsNoText(const QTextDocument& sheet) {
     return sheet.blockCount() == 1 && sheet.firstBlock().length() <= 1;
 }
 
@@ -233,7 +235,7 @@ private:
 };
 
 int pageCountOf(const QTextDocument& sheet, const SheetPages& pages) {
-    if (isEmptySheet(sheet)) {
+    if (holdsNoText(sheet)) {
         return 1;
     }
     qint64 rows = 0;
@@ -267,7 +269,7 @@ PrintOutcome drawPages(const QTextDocument& sheet, QPagedPaintDevice& device, Sh
         pages.drawRow(row++, text);
         return true;
     };
-    if (!isEmptySheet(sheet)) {
+    if (!holdsNoText(sheet)) {
         for (QTextBlock block = sheet.firstBlock(); block.isValid(); block = block.next()) {
             if (!pages.forEachRow(block, drawRow)) {
                 return PrintOutcome::Cancelled;

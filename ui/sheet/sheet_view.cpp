@@ -1,5 +1,6 @@
 #include "sheet_view.h"
 
+#include "sheet_lines.h"
 #include "sheet_text.h"
 
 #include <QPalette>
@@ -12,7 +13,7 @@
 
 namespace zyg {
 
-const QString SheetView::heading = QStringLiteral("-FEUILLE DE CALCUL-");
+const QString SheetView::heading = QString::fromUtf8(sheet::heading);
 
 namespace {
 

@@ -11,20 +11,16 @@ namespace zyg {
 
 namespace {
 
-constexpr int fileNotFound = 2;
-constexpr int accessDenied = 5;
-constexpr int readBeyondEnd = 100;
-
 constexpr qint64 rowBytes = static_cast<qint64>(tableRowSize);
 constexpr qint64 rowsPerBlock = 2048;
 
 void checkBeforeOpening(const QString& path) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        throw EInOutError(fileNotFound);
+        throw FileError(FileFault::NotFound);
     }
     if (!info.isFile() || info.size() > maxTableFileBytes) {
-        throw EInOutError(accessDenied);
+        throw FileError(FileFault::AccessDenied);
     }
 }
 
@@ -38,7 +34,7 @@ std::vector<TableRow> readRows(QFile& file, qint64 size) {
         const qint64 wanted = std::min(left, rowsPerBlock);
         const qint64 got = file.read(reinterpret_cast<char*>(block.data()), wanted * rowBytes);
         if (got < 0) {
-            throw EInOutError(readBeyondEnd);
+            throw FileError(FileFault::ReadBeyondEnd);
         }
         for (qint64 row = 0; row < got / rowBytes; ++row) {
             rows.push_back(unpackRow(block[static_cast<std::size_t>(row)]));
@@ -57,12 +53,12 @@ ViscosityTable readTableFile(const QString& path) {
     checkBeforeOpening(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw EInOutError(file.exists() ? accessDenied : fileNotFound);
+        throw FileError(file.exists() ? FileFault::AccessDenied : FileFault::NotFound);
     }
     // The name may have been given another file since it was checked.
     const qint64 size = file.size();
     if (file.isSequential() || size > maxTableFileBytes) {
-        throw EInOutError(accessDenied);
+        throw FileError(FileFault::AccessDenied);
     }
     return ViscosityTable(readRows(file, size));
 }

@@ -18,8 +18,8 @@ inline constexpr qint64 maxTableFileBytes = qint64{64} << 20;
 // maxTableFileBytes is read: anything else is refused before it is opened, as
 // opening or reading a FIFO or a device could block or never end. Bytes after
 // the last whole row are ignored.
-// Throws EInOutError: 2 (no file there), 5 (not a regular file, too large, or
-// it cannot be opened), 100 (reading fails).
+// Throws FileError: NotFound (no file there), AccessDenied (not a regular
+// file, too large, or it cannot be opened), ReadBeyondEnd (reading fails).
 ViscosityTable readTableFile(const QString& path);
 
 } // namespace zyg

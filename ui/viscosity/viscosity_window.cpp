@@ -183,7 +183,7 @@ const ViscosityTable* ViscosityWindow::table() {
     if (!table_) {
         try {
             table_ = readTableFile(tablePath_.isEmpty() ? findTable() : tablePath_);
-        } catch (const zyg::EInOutError& error) {
+        } catch (const FileError& error) {
             dialogs_.showBox(BoxKind::General, QString::fromStdString(error.what()));
             return nullptr;
         }

@@ -1,6 +1,9 @@
+// The operands as a value: entry, the display text, the arithmetic and the
+// functions, and what each operation reports.
+#include "operands.h"
+
 #include "errors.h"
 #include "number_text.h"
-#include "operand_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -13,25 +16,16 @@
 
 namespace {
 
-using zyg::CalcMessages;
-using zyg::EngineState;
+using zyg::Entry;
+using zyg::ExponentStart;
 using zyg::firstOperand;
 using zyg::FunctionCode;
-using zyg::OperandEngine;
 using zyg::OperandRecord;
+using zyg::Operands;
+using zyg::OperandsState;
 using zyg::OperandText;
-using zyg::PositionKind;
-using zyg::ResetKind;
 using zyg::secondOperand;
-
-const std::string endOfNumber = "FIN DE PRISE EN COMPTE\rDU NOMBRE";
-
-struct RecordingMessages : CalcMessages {
-    std::vector<std::string> messages;     // the plain box
-    std::vector<std::string> informations; // the "Information" box
-    void message(const std::string& text) override { messages.push_back(text); }
-    void information(const std::string& text) override { informations.push_back(text); }
-};
+using zyg::Step;
 
 // A typed operand: the cleared text overwritten from position 1, length 25.
 OperandText typed(std::string_view start) {
@@ -49,50 +43,53 @@ std::string textOf(const OperandText& t) {
     return std::string(t.text());
 }
 
-// Plays keypad keys: a digit or "," advances the cursor and is put, "~" is the
-// sign key, "<" the correction key, each followed by a display refresh as the
-// window does; "E" starts the exponent without a refresh.
-void press(OperandEngine& calc, std::string_view keys) {
-    for (char key : keys) {
-        switch (key) {
-        case 'E':
-            calc.startExponent();
-            continue;
-        case '~':
-            calc.toggleSign();
-            break;
-        case '<':
-            calc.deleteLast();
-            break;
-        default:
-            calc.moveCursor(1);
-            calc.putChar(key);
-        }
-        calc.displayText();
-    }
-}
-
 // Where an operator key leaves entry once operand 1 holds a number: on
 // operand 2, which is still cleared, the cursor on its sign slot.
-void onOperand2(EngineState& state) {
+void onOperand2(OperandsState& state) {
     state.activeOperand = secondOperand;
     state.cursor = 1;
 }
 
 class Engine : public ::testing::Test {
 protected:
-    void SetUp() override { calc.initialise(); }
-
-    // Starts the engine again from its own state with some fields changed,
-    // for states that no short run of operations reaches.
-    template <class Change> void restartWith(Change change) {
-        EngineState state = calc.state();
-        change(state);
-        calc = OperandEngine(state, &sink);
+    // Plays keypad keys: a digit or "," is entered, "~" is the sign key, "<"
+    // the correction key, each followed by a display refresh as the
+    // calculator does; "E" starts the exponent without a refresh. Counts the
+    // refusals that the end-of-number box tells.
+    void press(Operands& operands, std::string_view keys) {
+        for (char key : keys) {
+            switch (key) {
+            case 'E':
+                operands.startExponent();
+                continue;
+            case '~':
+                operands.toggleSign();
+                break;
+            case '<':
+                operands.deleteLast();
+                break;
+            default:
+                count(operands.enterCharacter(key));
+            }
+            operands.displayText();
+        }
     }
 
-    RecordingMessages sink;
-    OperandEngine calc{&sink};
+    void count(Entry entry) {
+        if (entry == Entry::PastLimit || entry == Entry::InsideNumber)
+            ++endOfNumberRefusals;
+    }
+
+    // Starts the operands again from their own state with some fields
+    // changed, for states that no short run of operations reaches.
+    template <class Change> void restartWith(Change change) {
+        OperandsState state = calc.state();
+        change(state);
+        calc = Operands(state);
+    }
+
+    Operands calc;
+    int endOfNumberRefusals = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -118,93 +115,69 @@ TEST(OperandTextTest, ClearedAssignAndGuardedPositions) {
     EXPECT_EQ(textOf(t), std::string(25, '9'));
 }
 
-TEST_F(Engine, InitialiseSetsTheDocumentedStartValues) {
-    OperandEngine fresh;
-    fresh.initialise();
+TEST_F(Engine, StartValues) {
+    const Operands fresh;
     EXPECT_TRUE(fresh.state().operand1.isCleared());
     EXPECT_TRUE(fresh.state().operand2.isCleared());
-    EXPECT_EQ(fresh.getMask(), "#0.##");
+    EXPECT_EQ(fresh.mask(), "#0.##");
     EXPECT_EQ(fresh.state().cursor, 1);
     EXPECT_EQ(fresh.state().activeOperand, firstOperand);
     EXPECT_FALSE(fresh.state().commaEntered);
-    EXPECT_EQ(fresh.state().pendingOperator, ' ');
     EXPECT_FALSE(fresh.state().exponentMode);
-    EXPECT_FALSE(fresh.state().functionResultShown);
-    EXPECT_TRUE(fresh.state().messagesOn);
     EXPECT_EQ(fresh.state().cursorLimit, 22);
-    EXPECT_EQ(fresh.state().memoryF + fresh.state().memoryD + fresh.state().memoryM, 0.0);
-    EXPECT_FALSE(fresh.state().storeArmed);
-    EXPECT_FALSE(fresh.state().chainStart);
-    EXPECT_EQ(fresh.state().tapeValue1 + fresh.state().tapeValue2, 0.0);
-    EXPECT_EQ(fresh.state().appliedOperator, '\0');
-    EXPECT_FALSE(fresh.state().inError);
     EXPECT_EQ(fresh.state().decimalSpan, 3);
-    EXPECT_EQ(fresh.displayText(), " 0") << "no sink: nothing to show, nothing breaks";
+    EXPECT_EQ(Operands().displayText(), " 0");
 }
 
-TEST_F(Engine, ResetClearsTheStepButKeepsMemoriesAndOptions) {
+// The calculator's part of a reset is tested on the calculator.
+TEST_F(Engine, ResetClearsTheEntryButKeepsTheDecimals) {
     press(calc, "5E3");
-    restartWith([](EngineState& s) {
-        s.memoryF = 4;
-        s.storeArmed = true;
-        s.functionResultShown = true;
-        s.tapeValue1 = 1;
-    });
     calc.setDecimals(4);
-    calc.setOperator('+');
 
-    calc.reset(ResetKind::AfterError);
+    calc.reset();
     EXPECT_TRUE(calc.state().operand1.isCleared());
-    EXPECT_TRUE(calc.state().inError);
-    EXPECT_TRUE(calc.state().chainStart);
-    EXPECT_EQ(calc.state().pendingOperator, ' ');
+    EXPECT_TRUE(calc.state().operand2.isCleared());
+    EXPECT_EQ(calc.state().activeOperand, firstOperand);
     EXPECT_EQ(calc.state().cursor, 1);
     EXPECT_EQ(calc.state().cursorLimit, 22);
     EXPECT_FALSE(calc.state().exponentMode);
-    EXPECT_EQ(calc.state().tapeValue1, 0.0);
-    EXPECT_EQ(calc.state().memoryF, 4);
-    EXPECT_TRUE(calc.state().storeArmed);
-    EXPECT_TRUE(calc.state().functionResultShown);
-    EXPECT_EQ(calc.getMask(), "#0.####");
+    EXPECT_EQ(calc.mask(), "#0.####");
     EXPECT_EQ(calc.state().decimalSpan, 5);
-
-    calc.reset(ResetKind::Normal);
-    EXPECT_FALSE(calc.state().inError);
-    EXPECT_EQ(calc.state().appliedOperator, ' ');
 }
 
-TEST_F(Engine, SetPositionAndSwitchOperandEndCommaAndExponentEntry) {
+TEST_F(Engine, EndingEntryAndChangingOperandEndCommaAndExponentEntry) {
     press(calc, "1,5");
-    calc.setPosition(PositionKind::Cursor, 25);
+    calc.endEntryAt(25);
     EXPECT_EQ(calc.state().cursor, 25);
     EXPECT_FALSE(calc.state().commaEntered);
-    EXPECT_EQ(calc.state().cursorLimit, 5) << "the cursor kind leaves the limit alone";
+    EXPECT_EQ(calc.state().cursorLimit, 5) << "ending entry leaves the limit alone";
 
-    calc.reset(ResetKind::Normal);
+    calc.reset();
     press(calc, "1,5");
-    calc.switchOperand(1);
-    EXPECT_TRUE(calc.state().commaEntered) << "switchOperand keeps the comma flag";
+    calc.moveToSecondOperand();
+    EXPECT_TRUE(calc.state().commaEntered) << "moving to operand 2 keeps the comma flag";
     EXPECT_EQ(calc.state().cursorLimit, 22);
-    calc.setPosition(PositionKind::ActiveOperand, firstOperand);
-    EXPECT_EQ(calc.getPosition(PositionKind::ActiveOperand), firstOperand);
+    calc.startOverOnFirstOperand();
+    EXPECT_EQ(calc.active(), firstOperand);
+    EXPECT_EQ(calc.state().cursor, 1);
     EXPECT_FALSE(calc.state().commaEntered);
 
-    calc.reset(ResetKind::Normal);
+    calc.reset();
     press(calc, "5E");
-    calc.switchOperand(1);
+    calc.moveToSecondOperand();
     EXPECT_FALSE(calc.state().exponentMode);
-    EXPECT_EQ(calc.getMask(), "#0.##");
+    EXPECT_EQ(calc.mask(), "#0.##");
 }
 
-struct NormaliseCase {
+struct MendCase {
     const char* name;
     OperandText before;
     OperandText after;
 };
 
-TEST_F(Engine, NormaliseOperandRepairsTheComma) {
+TEST(Mending, RepairsTheComma) {
     OperandText commaAt25 = typed(" " + std::string(23, '1') + ",");
-    const NormaliseCase cases[] = {
+    const MendCase cases[] = {
         {"comma then blank gets a 0", typed(" 12,"), typed(" 12,0")},
         {"comma at position 2 clears", typed(" ,5"), OperandText::cleared()},
         {"comma followed by a digit is left alone", typed(" 1,5"), typed(" 1,5")},
@@ -212,34 +185,31 @@ TEST_F(Engine, NormaliseOperandRepairsTheComma) {
         {"comma at position 25 is blanked", commaAt25, typed(" " + std::string(23, '1'))},
     };
     for (const auto& c : cases) {
-        restartWith([&](EngineState& s) { s.operand2 = c.before; });
-        calc.normaliseOperand(secondOperand);
-        EXPECT_EQ(textOf(calc.state().operand2), textOf(c.after)) << c.name;
+        EXPECT_EQ(textOf(zyg::withCommaMended(c.before)), textOf(c.after)) << c.name;
     }
     // Only positions 1 to the length count; the 0 goes past the length.
-    restartWith([](EngineState& s) {
-        s.operand1 = OperandText::cleared();
-        s.operand1.assign(" 12,");
-    });
-    calc.normaliseOperand(firstOperand);
-    EXPECT_EQ(textOf(calc.state().operand1), " 12,");
-    EXPECT_EQ(calc.state().operand1.at(5), '0');
+    OperandText shortText = OperandText::cleared();
+    shortText.assign(" 12,");
+    const OperandText mended = zyg::withCommaMended(shortText);
+    EXPECT_EQ(textOf(mended), " 12,");
+    EXPECT_EQ(mended.at(5), '0');
+    EXPECT_EQ(zyg::mendedValue(shortText), 12.0);
 }
 
 TEST_F(Engine, OperandValueRepairsThenConvertsOrRaises) {
-    restartWith([](EngineState& s) { s.operand1 = typed(" 12,"); });
-    EXPECT_EQ(calc.operandValue(firstOperand), 12.0);
+    restartWith([](OperandsState& s) { s.operand1 = typed(" 12,"); });
+    EXPECT_EQ(calc.value(firstOperand), 12.0);
     EXPECT_EQ(textOf(calc.state().operand1), padded(" 12,0"));
 
-    restartWith([](EngineState& s) { s.operand2.assign("-1E400"); });
-    EXPECT_THROW(calc.operandValue(secondOperand), zyg::EOverflow);
-    restartWith([](EngineState& s) { s.operand2.assign(" 1 2"); });
-    EXPECT_THROW(calc.operandValue(secondOperand), zyg::EConvertError);
+    restartWith([](OperandsState& s) { s.operand2.assign("-1E400"); });
+    EXPECT_THROW(calc.value(secondOperand), zyg::FloatOverflow);
+    restartWith([](OperandsState& s) { s.operand2.assign(" 1 2"); });
+    EXPECT_THROW(calc.value(secondOperand), zyg::NotANumber);
 }
 
 TEST_F(Engine, SetOperandValueWritesSignAndShortestText) {
-    restartWith([](EngineState& s) { s.operand1 = typed(" 123456"); });
-    calc.setOperandValue(firstOperand, -0.5);
+    restartWith([](OperandsState& s) { s.operand1 = typed(" 123456"); });
+    calc.setValue(firstOperand, -0.5);
     EXPECT_EQ(textOf(calc.state().operand1), "-0,5");
     EXPECT_EQ(calc.state().operand1.at(5), '4') << "old characters stay past the length";
 
@@ -253,7 +223,7 @@ TEST_F(Engine, SetOperandValueWritesSignAndShortestText) {
         {-1.7976931348623157e308, "-1,79769313486232E308"},
     };
     for (const auto& [x, text] : cases) {
-        calc.setOperandValue(secondOperand, x);
+        calc.setValue(secondOperand, x);
         EXPECT_EQ(textOf(calc.state().operand2), text) << x;
     }
 }
@@ -263,57 +233,48 @@ TEST_F(Engine, SetOperandValueWritesSignAndShortestText) {
 
 TEST_F(Engine, DisplayTextFormatsTheActiveOperand) {
     EXPECT_EQ(calc.displayText(), " 0");
-    restartWith([](EngineState& s) { s.operand1 = typed(" 12,5"); });
+    restartWith([](OperandsState& s) { s.operand1 = typed(" 12,5"); });
     EXPECT_EQ(calc.displayText(), "12,5");
     calc.setDecimals(0);
     EXPECT_EQ(calc.displayText(), "13");
-    restartWith([](EngineState& s) { s.operand1 = typed("-0,001"); });
+    restartWith([](OperandsState& s) { s.operand1 = typed("-0,001"); });
     EXPECT_EQ(calc.displayText(), "0") << "a value that rounds to nothing shows 0 unsigned";
-    restartWith([](EngineState& s) { s.operand1 = typed("-0"); });
+    restartWith([](OperandsState& s) { s.operand1 = typed("-0"); });
     EXPECT_EQ(calc.displayText(), " 0");
 
-    restartWith([](EngineState& s) { s.operand1 = typed(" 1 2"); });
-    EXPECT_THROW(calc.displayText(), zyg::EConvertError);
+    restartWith([](OperandsState& s) { s.operand1 = typed(" 1 2"); });
+    EXPECT_THROW(calc.displayText(), zyg::NotANumber);
 }
 
-TEST_F(Engine, ValueBeyondTheDoubleRangeShowsTooLargeAndResets) {
-    for (bool messagesOn : {true, false}) {
-        sink.messages.clear();
-        calc.initialise();
-        restartWith([&](EngineState& s) {
-            s.messagesOn = messagesOn;
-            s.operand1.assign(" 1E400");
-        });
-        EXPECT_EQ(calc.displayText(), std::nullopt);
-        EXPECT_TRUE(calc.state().inError);
-        EXPECT_TRUE(calc.state().operand1.isCleared());
-        EXPECT_EQ(sink.messages, messagesOn ? std::vector<std::string>{"NOMBRE TROP GRAND"}
-                                            : std::vector<std::string>{});
-        EXPECT_EQ(calc.displayText(), std::nullopt) << "no text while in the error state";
-    }
+// The calculator then says "NOMBRE TROP GRAND" and resets.
+TEST_F(Engine, NoDisplayTextBeyondTheDoubleRange) {
+    restartWith([](OperandsState& s) { s.operand1.assign(" 1E400"); });
+    EXPECT_EQ(calc.displayText(), std::nullopt);
+    restartWith(onOperand2);
+    EXPECT_EQ(calc.displayText(), std::nullopt) << "operand 1 is shown while operand 2 is zero";
 }
 
 TEST_F(Engine, DecimalsOptionSetsMaskAndSpan) {
     const char* masks[] = {"#0", "#0.#", "#0.##", "#0.###", "#0.####"};
     for (int option = 0; option <= 4; ++option) {
         calc.setDecimals(option);
-        EXPECT_EQ(calc.getMask(), masks[option]);
+        EXPECT_EQ(calc.mask(), masks[option]);
         EXPECT_EQ(calc.state().decimalSpan, option + 1);
     }
 }
 
 TEST_F(Engine, ExponentMaskFollowsExponentEntry) {
     press(calc, "5E");
-    EXPECT_EQ(calc.getMask(), "#0.##E+00");
+    EXPECT_EQ(calc.mask(), "#0.##E+00");
     press(calc, "3");
     EXPECT_EQ(calc.displayText(), "50E+02");
 
     // A new option during exponent entry drops "E+00" until entry ends.
     calc.setDecimals(3);
     EXPECT_TRUE(calc.state().exponentMode);
-    EXPECT_EQ(calc.getMask(), "#0.###");
+    EXPECT_EQ(calc.mask(), "#0.###");
     press(calc, "<");
-    EXPECT_EQ(calc.getMask(), "#0.###");
+    EXPECT_EQ(calc.mask(), "#0.###");
     EXPECT_EQ(calc.displayText(), "5");
 }
 
@@ -340,9 +301,8 @@ TEST_P(EntryTable, LeavesTextCursorLimitAndMessages) {
     EXPECT_EQ(textOf(calc.state().operand1), padded(c.text));
     EXPECT_EQ(calc.state().cursor, c.cursor);
     EXPECT_EQ(calc.state().cursorLimit, c.cursorLimit);
-    EXPECT_EQ(sink.informations, std::vector<std::string>(c.refusals, endOfNumber));
+    EXPECT_EQ(endOfNumberRefusals, c.refusals);
     EXPECT_EQ(calc.displayText(), c.display);
-    EXPECT_TRUE(sink.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -385,14 +345,6 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"sign_back", 2, "12~~", " 12", 3, 22, 0, "12"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Engine, RefusalsWithMessagesOffGiveNoBox) {
-    restartWith([](EngineState& s) { s.messagesOn = false; });
-    press(calc, "12,345");
-    EXPECT_EQ(textOf(calc.state().operand1), padded(" 12,34"));
-    EXPECT_EQ(calc.state().cursor, 6);
-    EXPECT_TRUE(sink.informations.empty());
-}
-
 TEST_F(Engine, DeleteExponentLeavesLimitAt22AndCommaFlag) {
     press(calc, "1,5E2<");
     EXPECT_TRUE(calc.state().commaEntered);
@@ -406,20 +358,20 @@ TEST_F(Engine, DeleteExponentLeavesLimitAt22AndCommaFlag) {
 // over blanks. A digit or comma there would leave a gap inside the number.
 TEST_F(Engine, NoCharacterAfterABlankGap) {
     for (char ch : {'4', ','}) {
-        sink.informations.clear();
-        calc.initialise();
+        endOfNumberRefusals = 0;
+        calc = Operands();
         press(calc, "12");
-        calc.setPosition(PositionKind::Cursor, 25); // STO then F
+        calc.endEntryAt(25); // STO then F
         press(calc, "<<<<");
         EXPECT_EQ(calc.state().cursor, 21);
 
-        calc.moveCursor(1);
-        calc.putChar(ch);
+        EXPECT_EQ(calc.enterCharacter(ch), Entry::InsideNumber) << ch;
+        count(Entry::InsideNumber);
         EXPECT_EQ(calc.state().cursor, 21) << ch;
         EXPECT_EQ(textOf(calc.state().operand1), padded(" 12")) << ch;
-        EXPECT_EQ(sink.informations, std::vector<std::string>{endOfNumber}) << ch;
+        EXPECT_EQ(endOfNumberRefusals, 1) << ch;
         EXPECT_EQ(calc.displayText(), "12") << "the text still converts";
-        EXPECT_EQ(zyg::StrToFloat(calc.state().operand1.text()), 12.0);
+        EXPECT_EQ(zyg::parseNumber(calc.state().operand1.text()), 12.0);
     }
 }
 
@@ -427,12 +379,12 @@ TEST_F(Engine, NoCharacterAfterABlankGap) {
 // 2, is played on the calculator (test_calculator.cpp).
 TEST_F(Engine, DigitsResumeOnceTheCursorIsBackOnTheNumber) {
     press(calc, "12");
-    calc.setPosition(PositionKind::Cursor, 25);
+    calc.endEntryAt(25);
     press(calc, std::string(22, '<'));
     EXPECT_EQ(calc.state().cursor, 3);
     press(calc, "4");
     EXPECT_EQ(textOf(calc.state().operand1), padded(" 124"));
-    EXPECT_TRUE(sink.informations.empty());
+    EXPECT_EQ(endOfNumberRefusals, 0);
 }
 
 // A store clears the comma flag while the number keeps its comma or exponent;
@@ -440,30 +392,30 @@ TEST_F(Engine, DigitsResumeOnceTheCursorIsBackOnTheNumber) {
 // still be refused, or the text stops converting.
 TEST_F(Engine, NoSecondCommaAfterAStore) {
     for (const char* keys : {"12,5", "5E3", "1,5E3"}) {
-        calc.initialise();
+        calc = Operands();
         press(calc, keys);
-        calc.setPosition(PositionKind::Cursor, 25);
+        calc.endEntryAt(25);
         // Walk the cursor back onto the number, trying a comma at every step.
         for (int step = 0; step < 24; ++step) {
             press(calc, "<,");
             const std::string text(calc.state().operand1.text());
             EXPECT_LE(std::count(text.begin(), text.end(), ','), 1) << keys << " " << text;
-            EXPECT_NO_THROW(zyg::StrToFloat(text)) << keys << " " << text;
+            EXPECT_NO_THROW(zyg::parseNumber(text)) << keys << " " << text;
         }
     }
 }
 
 TEST_F(Engine, RecalledNumberRefusesDigitsUntilCorrected) {
-    calc.setOperandValue(firstOperand, 5);
-    calc.setPosition(PositionKind::Cursor, 23);
+    calc.setValue(firstOperand, 5);
+    calc.endEntryAt(23);
     press(calc, "7");
     EXPECT_EQ(calc.state().cursor, 23);
-    EXPECT_EQ(sink.informations.size(), 1U);
+    EXPECT_EQ(endOfNumberRefusals, 1);
     press(calc, std::string(20, '<'));
     EXPECT_EQ(calc.state().cursor, 3);
     press(calc, "7");
     EXPECT_EQ(calc.state().cursor, 3);
-    EXPECT_EQ(sink.informations.size(), 2U);
+    EXPECT_EQ(endOfNumberRefusals, 2);
     EXPECT_EQ(textOf(calc.state().operand1), " 5");
     EXPECT_EQ(calc.displayText(), "5");
 }
@@ -472,7 +424,7 @@ TEST_F(Engine, EditsNearTheEndStayInsideTheText) {
     // Edits at position 25 must write nothing past the text, least of all
     // into operand 2.
     const OperandText operand2Before = calc.state().operand2;
-    restartWith([](EngineState& s) {
+    restartWith([](OperandsState& s) {
         s.operand1 = typed(" " + std::string(23, '1') + ",");
         s.cursor = 25;
     });
@@ -480,7 +432,7 @@ TEST_F(Engine, EditsNearTheEndStayInsideTheText) {
     EXPECT_EQ(calc.state().cursor, 24);
     EXPECT_FALSE(calc.state().commaEntered);
 
-    restartWith([](EngineState& s) {
+    restartWith([](OperandsState& s) {
         s.operand1 = typed(" " + std::string(22, '1') + "E+");
         s.exponentMode = true;
         s.cursor = 25;
@@ -488,20 +440,22 @@ TEST_F(Engine, EditsNearTheEndStayInsideTheText) {
     calc.toggleSign();
     EXPECT_EQ(calc.state().operand1.at(25), '-');
 
-    restartWith([](EngineState& s) {
+    restartWith([](OperandsState& s) {
         s.exponentMode = false;
         s.operand1 = typed(" " + std::string(23, '1')); // the cursor on the last digit
         s.cursor = 24;
     });
-    calc.startExponent();
-    EXPECT_EQ(calc.state().operand1.at(25), 'E');
+    EXPECT_EQ(calc.startExponent(), ExponentStart::NoRoom)
+        << "no room for E, its sign and two digits";
+    EXPECT_EQ(textOf(calc.state().operand1), padded(" " + std::string(23, '1')));
+    EXPECT_FALSE(calc.state().exponentMode);
     EXPECT_LE(calc.state().cursorLimit, 25);
 
-    restartWith([](EngineState& s) {
+    restartWith([](OperandsState& s) {
         s.operand1 = typed(" 1");
-        s.cursor = 30;
+        s.cursor = 29;
     });
-    calc.putChar('5');
+    EXPECT_EQ(calc.enterCharacter('5'), Entry::PastLimit);
     EXPECT_EQ(calc.state().cursor, 29);
     calc.deleteLast();
     EXPECT_EQ(calc.state().cursor, 28);
@@ -515,7 +469,7 @@ TEST_F(Engine, EditsNearTheEndStayInsideTheText) {
 TEST_F(Engine, EntryInsideAFunctionResultKeepsTheNumberWhole) {
     const std::string root = " 11,0905365064094";
     const auto squareRootOf123 = [&] {
-        calc.initialise();
+        calc = Operands();
         press(calc, "7");
         restartWith(onOperand2);
         press(calc, "123");
@@ -525,11 +479,11 @@ TEST_F(Engine, EntryInsideAFunctionResultKeepsTheNumberWhole) {
     };
     for (const char key : {'5', ','}) {
         squareRootOf123();
-        sink.informations.clear();
+        endOfNumberRefusals = 0;
         press(calc, std::string(1, key));
         EXPECT_EQ(textOf(calc.state().operand2), root) << key;
         EXPECT_EQ(calc.state().cursor, 4) << key;
-        EXPECT_EQ(sink.informations, std::vector<std::string>{endOfNumber}) << key;
+        EXPECT_EQ(endOfNumberRefusals, 1) << key;
     }
 
     squareRootOf123();
@@ -541,17 +495,17 @@ TEST_F(Engine, EntryInsideAFunctionResultKeepsTheNumberWhole) {
     squareRootOf123();
     press(calc, "<");
     EXPECT_EQ(calc.state().cursor, 3);
-    EXPECT_EQ(zyg::StrToFloat(calc.state().operand2.text()), 11.0);
+    EXPECT_EQ(zyg::parseNumber(calc.state().operand2.text()), 11.0);
     press(calc, "5");
-    EXPECT_EQ(zyg::StrToFloat(calc.state().operand2.text()), 115.0);
+    EXPECT_EQ(zyg::parseNumber(calc.state().operand2.text()), 115.0);
     EXPECT_EQ(calc.displayText(), "115");
 }
 
 // Corrections that walk back into a written number's exponent leave its "E"
 // without digits (1,311914E17 loses 7 and 1); "E" must not add a second one.
 TEST_F(Engine, NoSecondExponentAfterCorrectionsIntoAWrittenExponent) {
-    calc.setOperandValue(firstOperand, 1.311914e17);
-    calc.setPosition(PositionKind::Cursor, 23); // a recall
+    calc.setValue(firstOperand, 1.311914e17);
+    calc.endEntryAt(23); // a recall
     press(calc, std::string(13, '<'));
     ASSERT_EQ(calc.state().cursor, 10);
     ASSERT_EQ(calc.state().operand1.at(10), 'E');
@@ -559,10 +513,10 @@ TEST_F(Engine, NoSecondExponentAfterCorrectionsIntoAWrittenExponent) {
     calc.startExponent();
     EXPECT_FALSE(calc.state().exponentMode);
     EXPECT_EQ(textOf(calc.state().operand1), " 1,311914E  ");
-    EXPECT_EQ(zyg::StrToFloat(calc.state().operand1.text()), 1.311914);
+    EXPECT_EQ(zyg::parseNumber(calc.state().operand1.text()), 1.311914);
 
     press(calc, "5"); // the digit goes on with the exponent that is there
-    EXPECT_EQ(zyg::StrToFloat(calc.state().operand1.text()), 131191.4);
+    EXPECT_EQ(zyg::parseNumber(calc.state().operand1.text()), 131191.4);
 }
 
 // A comma typed with two decimals set cursorLimit to 5; a load then puts the
@@ -575,7 +529,7 @@ TEST_F(Engine, NoExponentAfterABlankGap) {
     record.operand1 = typed(" 15");
     record.operand2 = typed(" 3");
     record.activeOperand = secondOperand;
-    calc.loadOperands(record);
+    calc.load(record);
     ASSERT_EQ(calc.state().cursor, 6);
 
     calc.startExponent();
@@ -585,11 +539,11 @@ TEST_F(Engine, NoExponentAfterABlankGap) {
 }
 
 TEST_F(Engine, StartExponentOnABadTextRaises) {
-    restartWith([](EngineState& s) {
+    restartWith([](OperandsState& s) {
         s.operand1 = typed(" 1 2");
         s.cursor = 4;
     });
-    EXPECT_THROW(calc.startExponent(), zyg::EConvertError);
+    EXPECT_THROW(calc.startExponent(), zyg::NotANumber);
 }
 
 // ---------------------------------------------------------------------------
@@ -607,18 +561,15 @@ class ComputeTable : public Engine, public ::testing::WithParamInterface<Compute
 
 TEST_P(ComputeTable, WritesTheResultIntoOperand1) {
     const ComputeCase& c = GetParam();
-    restartWith([&](EngineState& s) {
+    restartWith([&](OperandsState& s) {
         s.operand1 = typed(c.operand1);
         s.operand2 = typed(c.operand2);
         s.commaEntered = true;
     });
-    calc.setOperator(c.op);
-    calc.compute();
+    EXPECT_EQ(calc.compute(c.op), Step::Done);
     EXPECT_EQ(textOf(calc.state().operand1), c.result);
     EXPECT_TRUE(calc.state().operand2.isCleared());
     EXPECT_FALSE(calc.state().commaEntered);
-    EXPECT_FALSE(calc.state().inError);
-    EXPECT_TRUE(sink.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -639,72 +590,84 @@ INSTANTIATE_TEST_SUITE_P(
                       ComputeCase{"zero_divided", " 0", '/', " 4", " 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Engine, ChainedOverflowGivesTheMessageAndTheErrorState) {
-    restartWith([](EngineState& s) { s.operand1 = typed(" 1E99"); });
+// The calculator then says "DEPACEMENT DE CAPACITE!!" and resets its own part.
+TEST_F(Engine, ChainedOverflowReportsAndClears) {
+    restartWith([](OperandsState& s) { s.operand1 = typed(" 1E99"); });
     for (int step = 1; step <= 3; ++step) {
-        restartWith([](EngineState& s) { s.operand2 = typed(" 1E99"); });
-        calc.setOperator('*');
-        calc.compute();
-        if (step < 3) {
-            EXPECT_FALSE(calc.state().inError) << step;
-            EXPECT_EQ(calc.state().appliedOperator, '\0') << step;
-        }
+        restartWith([](OperandsState& s) { s.operand2 = typed(" 1E99"); });
+        const Step result = calc.compute('*');
+        EXPECT_EQ(result, step < 3 ? Step::Done : Step::Overflow) << step;
     }
-    EXPECT_EQ(sink.messages, std::vector<std::string>{"DEPACEMENT DE CAPACITE!!"});
-    EXPECT_TRUE(calc.state().inError);
     EXPECT_EQ(textOf(calc.state().operand1), " 0");
     EXPECT_TRUE(calc.state().operand2.isCleared());
     EXPECT_EQ(calc.state().activeOperand, firstOperand);
-    EXPECT_EQ(calc.state().pendingOperator, ' ');
-    EXPECT_TRUE(calc.state().chainStart);
+    EXPECT_EQ(calc.state().cursor, 1);
 }
 
-TEST_F(Engine, DivisionByZeroGivesTheMessageAndTheErrorState) {
-    for (bool messagesOn : {true, false}) {
-        sink.messages.clear();
-        calc.initialise();
-        restartWith([&](EngineState& s) {
-            s.messagesOn = messagesOn;
-            s.operand1 = typed(" 5");
-            s.operand2 = typed(" 0");
-        });
-        calc.setOperator('/');
-        calc.compute();
-        EXPECT_TRUE(calc.state().inError);
-        EXPECT_EQ(textOf(calc.state().operand1), " 0");
-        EXPECT_TRUE(calc.state().chainStart);
-        EXPECT_EQ(sink.messages, messagesOn
-                                     ? std::vector<std::string>{"division par zero impossible!"}
-                                     : std::vector<std::string>{});
-    }
+TEST_F(Engine, DivisionByZeroReportsAndClears) {
+    restartWith([&](OperandsState& s) {
+        s.operand1 = typed(" 5");
+        s.operand2 = typed(" 0");
+    });
+    EXPECT_EQ(calc.compute('/'), Step::DivisionByZero);
+    EXPECT_EQ(textOf(calc.state().operand1), " 0");
+    EXPECT_TRUE(calc.state().operand2.isCleared());
 }
 
-TEST_F(Engine, EvaluateRaisesWhatItDoesNotCatch) {
+// Zero by zero leaves the operands as they were, their commas mended.
+TEST_F(Engine, ZeroByZeroIsAnInvalidOperationThatChangesNothing) {
+    restartWith([&](OperandsState& s) {
+        s.operand1 = typed(" 0,");
+        s.operand2 = typed(" 0");
+    });
+    EXPECT_EQ(calc.compute('/'), Step::InvalidOperation);
+    EXPECT_EQ(textOf(calc.state().operand1), padded(" 0,0"));
+    EXPECT_EQ(textOf(calc.state().operand2), padded(" 0"));
+}
+
+// A result just below the largest double is written rounded up at 15 digits,
+// beyond the double range, where no later step could read it back.
+TEST_F(Engine, ResultsWrittenBeyondTheRangeOverflow) {
+    restartWith([](OperandsState& s) {
+        s.operand1 = typed(" 1,79769313486232E115");
+        s.operand2 = typed(" 9,999999999999975E192");
+    });
+    EXPECT_EQ(calc.compute('*'), Step::Overflow);
+    EXPECT_EQ(textOf(calc.state().operand1), " 0");
+
+    restartWith([](OperandsState& s) { s.operand1 = typed(" 1,3407807929942596E154"); });
+    EXPECT_EQ(calc.applyFunction(FunctionCode::Square), Step::Overflow);
+    EXPECT_EQ(textOf(calc.state().operand1), " 0");
+
+    restartWith([](OperandsState& s) { s.operand1 = typed(" 1,34078079299425E154"); });
+    EXPECT_EQ(calc.applyFunction(FunctionCode::Square), Step::Done);
+    EXPECT_EQ(textOf(calc.state().operand1), " 1,79769313486229E308");
+}
+
+TEST(Evaluate, ReportsWhatGoesWrong) {
     OperandRecord record;
     record.operand1 = typed(" 0");
     record.operand2 = typed(" 0");
-    EXPECT_THROW(calc.evaluate(record, '/'), zyg::EInvalidOp);
-    EXPECT_FALSE(calc.state().inError);
+    EXPECT_EQ(zyg::evaluate(record, '/').step, Step::InvalidOperation);
 
     record.operand1 = typed(" 1 2");
-    EXPECT_THROW(calc.evaluate(record, '+'), zyg::EConvertError);
+    EXPECT_THROW(zyg::evaluate(record, '+'), zyg::NotANumber);
 
     // A value beyond the double range in an operand is an overflow of the step.
     record.operand1.assign(" 1E400");
     record.operand2.assign("-1E400");
-    EXPECT_EQ(calc.evaluate(record, '+'), 0.0);
-    EXPECT_TRUE(calc.state().inError);
-    EXPECT_EQ(sink.messages, std::vector<std::string>{"DEPACEMENT DE CAPACITE!!"});
+    const zyg::Computation overflow = zyg::evaluate(record, '+');
+    EXPECT_EQ(overflow.value, 0.0);
+    EXPECT_EQ(overflow.step, Step::Overflow);
 }
 
-TEST_F(Engine, EvaluateWorksOnTheRecordItIsGiven) {
+TEST(Evaluate, WorksOnTheRecordItIsGiven) {
     OperandRecord record;
     record.operand1 = typed(" 6");
     record.operand2 = typed(" 4");
-    EXPECT_EQ(calc.evaluate(record, '-'), 2.0);
-    EXPECT_EQ(calc.evaluate(record, '*'), 24.0);
-    EXPECT_EQ(calc.evaluate(record, '='), 6.0);
-    EXPECT_TRUE(calc.state().operand1.isCleared());
+    EXPECT_EQ(zyg::evaluate(record, '-').value, 2.0);
+    EXPECT_EQ(zyg::evaluate(record, '*').value, 24.0);
+    EXPECT_EQ(zyg::evaluate(record, '=').value, 6.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -722,11 +685,9 @@ class FunctionTable : public Engine, public ::testing::WithParamInterface<Functi
 TEST_P(FunctionTable, WritesTheResultIntoTheActiveOperand) {
     const FunctionCase& c = GetParam();
     press(calc, c.operand1);
-    calc.applyFunction(c.code);
+    EXPECT_EQ(calc.applyFunction(c.code), Step::Done);
     EXPECT_EQ(textOf(calc.state().operand1), c.result);
-    EXPECT_TRUE(calc.state().functionResultShown);
     EXPECT_EQ(calc.state().activeOperand, firstOperand);
-    EXPECT_TRUE(sink.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -746,8 +707,7 @@ TEST_F(Engine, PiRefusesFurtherDigits) {
     calc.applyFunction(FunctionCode::Pi);
     EXPECT_EQ(calc.state().cursor, 25);
     EXPECT_TRUE(calc.state().commaEntered);
-    calc.moveCursor(1);
-    calc.putChar('1');
+    calc.enterCharacter('1');
     EXPECT_EQ(calc.state().cursor, 25);
     EXPECT_EQ(textOf(calc.state().operand1), " 3,14159265358979");
 }
@@ -756,17 +716,14 @@ TEST_F(Engine, FunctionOnZeroChangesNothing) {
     for (FunctionCode code : {FunctionCode::Euro, FunctionCode::Franc, FunctionCode::SquareRoot,
                               FunctionCode::Square}) {
         const int tag = static_cast<int>(code);
-        calc.applyFunction(code);
+        EXPECT_EQ(calc.applyFunction(code), Step::ZeroResult) << tag;
         EXPECT_TRUE(calc.state().operand1.isCleared()) << tag;
-        EXPECT_FALSE(calc.state().functionResultShown) << tag;
         EXPECT_EQ(calc.state().activeOperand, firstOperand) << tag;
     }
-    EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(Engine, FunctionWhileOperand2IsZeroAppliesToOperand1) {
     press(calc, "5");
-    calc.setOperator('+');
     restartWith(onOperand2);
     calc.applyFunction(FunctionCode::SquareRoot);
     EXPECT_EQ(calc.state().activeOperand, firstOperand);
@@ -774,10 +731,7 @@ TEST_F(Engine, FunctionWhileOperand2IsZeroAppliesToOperand1) {
     EXPECT_TRUE(calc.state().operand2.isCleared());
 
     // With operand 2 holding a number, the function applies there.
-    restartWith([](EngineState& s) {
-        onOperand2(s);
-        s.functionResultShown = false;
-    });
+    restartWith(onOperand2);
     press(calc, "9");
     calc.applyFunction(FunctionCode::SquareRoot);
     EXPECT_EQ(calc.state().activeOperand, secondOperand);
@@ -793,84 +747,69 @@ TEST_F(Engine, PiWithOperand2ActiveStaysOnOperand2) {
     EXPECT_EQ(textOf(calc.state().operand2), " 3,14159265358979");
 }
 
+// A function that fails clears the operands; the calculator then tells the
+// error and resets its own part.
 struct FunctionErrorCase {
     const char* name;
     double operand2;
     FunctionCode code;
-    const char* message;
+    Step step;
 };
 
 class FunctionErrors : public Engine, public ::testing::WithParamInterface<FunctionErrorCase> {};
 
-TEST_P(FunctionErrors, ResetIntoTheErrorStateWithOrWithoutMessage) {
+TEST_P(FunctionErrors, ClearTheOperands) {
     const FunctionErrorCase& c = GetParam();
-    for (bool messagesOn : {true, false}) {
-        sink.messages.clear();
-        calc.initialise();
-        restartWith([&](EngineState& s) {
-            s.messagesOn = messagesOn;
-            s.functionResultShown = true;
-        });
-        press(calc, "1");
-        restartWith(onOperand2);
-        calc.setOperandValue(secondOperand, c.operand2);
-        calc.applyFunction(c.code);
-        EXPECT_TRUE(calc.state().inError);
-        EXPECT_EQ(calc.state().activeOperand, firstOperand);
-        EXPECT_EQ(textOf(calc.state().operand1), " 0");
-        EXPECT_TRUE(calc.state().operand2.isCleared());
-        EXPECT_TRUE(calc.state().functionResultShown) << "errors leave the flag alone";
-        EXPECT_EQ(sink.messages,
-                  messagesOn ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        EXPECT_EQ(calc.displayText(), std::nullopt);
-    }
+    press(calc, "1");
+    restartWith(onOperand2);
+    calc.setValue(secondOperand, c.operand2);
+    EXPECT_EQ(calc.applyFunction(c.code), c.step);
+    EXPECT_EQ(calc.state().activeOperand, firstOperand);
+    EXPECT_EQ(textOf(calc.state().operand1), " 0");
+    EXPECT_TRUE(calc.state().operand2.isCleared());
+    EXPECT_EQ(calc.displayText(), " 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engine, FunctionErrors,
-    ::testing::Values(FunctionErrorCase{"root_of_negative", -4, FunctionCode::SquareRoot,
-                                        "OPERATION NON VALIDE!!"},
-                      FunctionErrorCase{"square_overflow", 1e200, FunctionCode::Square,
-                                        "DEPASSEMENT DE CAPACITE!!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Engine, FunctionErrors,
+                         ::testing::Values(FunctionErrorCase{"root_of_negative", -4,
+                                                             FunctionCode::SquareRoot,
+                                                             Step::InvalidOperation},
+                                           FunctionErrorCase{"square_overflow", 1e200,
+                                                             FunctionCode::Square, Step::Overflow}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // State file block
 
 TEST_F(Engine, SaveAndLoadOperandsRoundTrip) {
-    restartWith([](EngineState& s) {
+    restartWith([](OperandsState& s) {
         s.operand1 = typed(" 12,5");
         s.operand2 = typed(" 3");
     });
-    calc.setOperandValue(firstOperand, -0.25);
+    calc.setValue(firstOperand, -0.25);
 
     OperandRecord record;
     record.operand1.chars.fill('x');
     record.operand2.chars.fill('x');
-    calc.saveOperands(record);
+    calc.saveTo(record);
     EXPECT_EQ(textOf(record.operand1), "-0,25");
     EXPECT_EQ(record.operand1.at(6), 'x') << "characters past the length are not written";
     EXPECT_EQ(textOf(record.operand2), padded(" 3"));
     EXPECT_EQ(record.activeOperand, firstOperand);
 
-    // An engine in the middle of a comma entry takes the record.
-    OperandEngine fresh;
-    fresh.initialise();
-    EngineState entering = fresh.state();
+    // Operands in the middle of a comma entry take the record.
+    OperandsState entering = Operands().state();
     entering.commaEntered = true;
     entering.cursorLimit = 6;
-    OperandEngine loaded(entering);
-    loaded.setOperator('*');
-    loaded.loadOperands(record);
+    Operands loaded(entering);
+    loaded.load(record);
     EXPECT_EQ(textOf(loaded.state().operand1), "-0,25");
     EXPECT_EQ(textOf(loaded.state().operand2), padded(" 3"));
     EXPECT_EQ(loaded.state().activeOperand, secondOperand) << "an active operand 1 becomes 2";
     EXPECT_EQ(loaded.state().cursor, 7) << "cursorLimit + 1";
     EXPECT_TRUE(loaded.state().commaEntered);
-    EXPECT_EQ(loaded.state().pendingOperator, '*');
 
-    loaded.moveCursor(1);
-    loaded.putChar('1');
+    loaded.enterCharacter('1');
     EXPECT_EQ(textOf(loaded.state().operand2), padded(" 3"))
         << "no digit is appended to a loaded number";
 }
@@ -881,7 +820,7 @@ TEST_F(Engine, LoadOperandsCapsTheLength) {
     record.operand1.length = 200;
     record.operand2 = typed(" 7");
     record.activeOperand = secondOperand;
-    calc.loadOperands(record);
+    calc.load(record);
     EXPECT_EQ(calc.state().operand1.length, 25);
     EXPECT_EQ(calc.state().activeOperand, secondOperand);
     EXPECT_EQ(calc.state().cursor, 23);

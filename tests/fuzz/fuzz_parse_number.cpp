@@ -1,5 +1,5 @@
-// StrToFloat on any bytes: it returns a value or raises EConvertError, nothing
-// else. For every text it accepts, FloatToStr and FormatFloat of the value
+// parseNumber on any bytes: it returns a value or raises NotANumber, nothing
+// else. For every text it accepts, shortestText and formatWithMask of the value
 // must give texts that read back to that value as closely as they promise.
 #include "errors.h"
 #include "fuzz_check.h"
@@ -26,8 +26,8 @@ constexpr std::string_view exponentMasks[] = {"#0E+00", "#0.#E+00", "#0.##E+00",
 
 double readBack(const std::string& text, std::string_view what) {
     try {
-        return zyg::StrToFloat(text);
-    } catch (const zyg::EConvertError&) {
+        return zyg::parseNumber(text);
+    } catch (const zyg::NotANumber&) {
         fail(what, text);
     }
 }
@@ -69,20 +69,20 @@ double roundedTo15Digits(double x) {
     return x < 0 ? -value : value;
 }
 
-void checkFloatToStr(double x) {
-    const std::string text = zyg::FloatToStr(x);
-    const double back = readBack(text, "FloatToStr text does not read back");
-    check(back == roundedTo15Digits(x), "FloatToStr is not the value to 15 digits", text);
-    check(zyg::FloatToStr(back) == text, "FloatToStr is not idempotent", text);
+void checkShortestText(double x) {
+    const std::string text = zyg::shortestText(x);
+    const double back = readBack(text, "shortestText text does not read back");
+    check(back == roundedTo15Digits(x), "shortestText is not the value to 15 digits", text);
+    check(zyg::shortestText(back) == text, "shortestText is not idempotent", text);
     const bool fixed = back == 0 || (std::fabs(back) >= 1e-4 && std::fabs(back) < 1e15);
-    check(fixed == (text.find('E') == std::string::npos), "FloatToStr picked the wrong notation",
+    check(fixed == (text.find('E') == std::string::npos), "shortestText picked the wrong notation",
           text);
     // Significant digits: leading zeros ("0,0001") do not count.
     int digits = 0;
     for (char c : text.substr(0, text.find('E'))) {
         digits += (c >= '1' && c <= '9') || (c == '0' && digits > 0);
     }
-    check(digits <= 15, "FloatToStr wrote more than 15 digits", text);
+    check(digits <= 15, "shortestText wrote more than 15 digits", text);
 }
 
 int placeholdersOf(std::string_view mask) {
@@ -98,9 +98,9 @@ int decimalsOf(std::string_view mask) {
     return point == std::string_view::npos ? 0 : placeholdersOf(mask.substr(point + 1));
 }
 
-void checkFormatFloat(std::string_view mask, double x, bool exponent) {
-    const std::string text = zyg::FormatFloat(mask, x);
-    const double back = readBack(text, "FormatFloat text does not read back");
+void checkFormatWithMask(std::string_view mask, double x, bool exponent) {
+    const std::string text = zyg::formatWithMask(mask, x);
+    const double back = readBack(text, "formatWithMask text does not read back");
     double tolerance = 0;
     if (exponent) {
         // As many significant digits as the mask has placeholders.
@@ -109,9 +109,10 @@ void checkFormatFloat(std::string_view mask, double x, bool exponent) {
         const auto e = text.find('E');
         check(e != std::string::npos && text.size() >= e + 4 &&
                   (text[e + 1] == '+' || text[e + 1] == '-'),
-              "FormatFloat exponent part", text);
+              "formatWithMask exponent part", text);
     } else if (std::fabs(x) >= 1e18) {
-        check(text == zyg::FloatToStr(x), "FormatFloat of a huge value is not FloatToStr", text);
+        check(text == zyg::shortestText(x), "formatWithMask of a huge value is not shortestText",
+              text);
         return;
     } else {
         tolerance = 0.5 * std::pow(10.0, -decimalsOf(mask)) * (1 + 1e-9) + 2.3e-16 * std::fabs(x);
@@ -119,11 +120,11 @@ void checkFormatFloat(std::string_view mask, double x, bool exponent) {
     if (std::isinf(back)) {
         // Rounding the largest doubles to few digits may go past the range.
         check(std::fabs(x) + tolerance >= std::numeric_limits<double>::max(),
-              "FormatFloat text beyond the range", text);
+              "formatWithMask text beyond the range", text);
         return;
     }
-    check(std::fabs(back - x) <= tolerance, "FormatFloat strays from the value", text);
-    check(back != 0 || text[0] != '-', "FormatFloat signs a zero", text);
+    check(std::fabs(back - x) <= tolerance, "formatWithMask strays from the value", text);
+    check(back != 0 || text[0] != '-', "formatWithMask signs a zero", text);
 }
 
 } // namespace
@@ -132,22 +133,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     double x = 0;
     try {
-        x = zyg::StrToFloat(text);
-    } catch (const zyg::EConvertError&) {
+        x = zyg::parseNumber(text);
+    } catch (const zyg::NotANumber&) {
         return 0;
     }
-    check(!std::isnan(x), "StrToFloat gave NaN");
+    check(!std::isnan(x), "parseNumber gave NaN");
     if (std::isinf(x)) {
         // Beyond the double range: the callers report the overflow.
-        check(zyg::FloatToStr(x) == (x < 0 ? "-INF" : "INF"), "FloatToStr of infinity");
+        check(zyg::shortestText(x) == (x < 0 ? "-INF" : "INF"), "shortestText of infinity");
         return 0;
     }
-    checkFloatToStr(x);
+    checkShortestText(x);
     for (std::string_view mask : fixedMasks) {
-        checkFormatFloat(mask, x, false);
+        checkFormatWithMask(mask, x, false);
     }
     for (std::string_view mask : exponentMasks) {
-        checkFormatFloat(mask, x, true);
+        checkFormatWithMask(mask, x, true);
     }
     return 0;
 }

@@ -1,23 +1,25 @@
 // A number pasted from the clipboard, entered as the keyboard enters it.
 #include "calculator.h"
 
+#include "texts.h"
+
 namespace zyg {
 
 namespace {
 
-const std::string nothingPasted = "rien n'a \xE9t\xE9 coll\xE9.";
-
 std::string refusalText(PasteRefusal refusal) {
+    std::string text;
     switch (refusal) {
     case PasteRefusal::Empty:
-        return "Le presse-papiers est vide :\r" + nothingPasted;
+        return text.append(texts::emptyClipboard).append(texts::nothingPasted);
     case PasteRefusal::TooManyDigits:
-        return "Ce nombre a trop de chiffres pour la calculatrice :\r" + nothingPasted;
+        return text.append(texts::tooManyDigits).append(texts::nothingPasted);
     case PasteRefusal::NotANumber:
         break;
     }
-    return "Le presse-papiers ne contient pas un nombre seul :\r" + nothingPasted +
-           "\rExemples : 1234,56   1 234,56   -12,5   1,5E-3";
+    return text.append(texts::notOneNumber)
+        .append(texts::nothingPasted)
+        .append(texts::pasteExamples);
 }
 
 } // namespace
@@ -25,7 +27,7 @@ std::string refusalText(PasteRefusal refusal) {
 void Calculator::pasteNumber(std::string_view text) {
     const PasteReading reading = readPastedNumber(text);
     if (const auto* refusal = std::get_if<PasteRefusal>(&reading)) {
-        events_.noticeShown(NoticeKind::Information, refusalText(*refusal));
+        notice(NoticeKind::Information, refusalText(*refusal));
         return;
     }
     enterPasted(std::get<PastedNumber>(reading));
@@ -41,11 +43,11 @@ void Calculator::enterPasted(const PastedNumber& number) {
     if (number.exponentDigits.empty()) {
         return;
     }
-    const bool exponentBefore = engine_.exponentMode;
+    const bool exponentBefore = operands_.exponentMode();
     exponentKey();
     // Refused ("E" on a number too long, or entry already in an exponent):
     // the exponent's digits would be taken as the number's.
-    if (exponentBefore || !engine_.exponentMode) {
+    if (exponentBefore || !operands_.exponentMode()) {
         return;
     }
     if (number.exponentNegative) {
@@ -62,12 +64,9 @@ void Calculator::enterPasted(const PastedNumber& number) {
 bool Calculator::typeCharacters(std::string_view characters) {
     bool taken = false;
     for (const char ch : characters) {
-        const std::int32_t before = engine_.cursor;
-        const bool pastLimit = before + 1 > engine_.cursorLimit;
-        enterCharacter(ch);
-        const bool refused = engine_.cursor == before;
-        taken = taken || !refused;
-        if (pastLimit || (refused && ch != ',')) {
+        const Entry entry = enterCharacter(ch);
+        taken = taken || entry == Entry::Taken;
+        if (entry == Entry::PastLimit || (entry != Entry::Taken && ch != ',')) {
             break;
         }
     }

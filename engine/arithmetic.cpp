@@ -1,0 +1,111 @@
+// The four operations and the one-operand functions on the operands.
+#include "operands.h"
+
+#include "number_text.h"
+
+#include <cmath>
+
+namespace zyg {
+
+namespace {
+
+constexpr double francsPerEuro = 6.55957;
+constexpr double piValue = 3.141592653589793;
+
+// NaN only arises from an operand already beyond the double range (infinity
+// minus infinity, infinity times zero), so it counts as overflow. So does a
+// result just below the largest double that its text, rounded up at 15
+// digits, puts beyond the range: the next step could not read it back.
+Computation checked(double r) {
+    return fitsWhenWritten(r) ? Computation{r, Step::Done} : Computation{0.0, Step::Overflow};
+}
+
+Computation arithmetic(double a, double b, char op) {
+    switch (op) {
+    case '+':
+        return checked(a + b);
+    case '-':
+        return checked(a - b);
+    case '*':
+        return checked(a * b);
+    case '/':
+        if (b == 0.0) {
+            return {0.0, a == 0.0 || std::isnan(a) ? Step::InvalidOperation : Step::DivisionByZero};
+        }
+        return checked(a / b);
+    default:
+        return checked(a);
+    }
+}
+
+Computation functionResult(FunctionCode code, double x) {
+    switch (code) {
+    case FunctionCode::Euro:
+        return checked(x / francsPerEuro);
+    case FunctionCode::Franc:
+        return checked(x * francsPerEuro);
+    case FunctionCode::SquareRoot:
+        if (x < 0.0) {
+            return {0.0, Step::InvalidOperation};
+        }
+        return checked(std::sqrt(x));
+    case FunctionCode::Square:
+        return checked(x * x);
+    case FunctionCode::Pi:
+        return checked(piValue);
+    default:
+        return checked(x);
+    }
+}
+
+} // namespace
+
+Computation evaluate(const OperandRecord& record, char op) {
+    const double a = parseNumber(record.operand1.text());
+    const double b = parseNumber(record.operand2.text());
+    return arithmetic(a, b, op);
+}
+
+// A zero divided by zero stops before anything is written: no key reaches it
+// (an operation is computed only once operand 2 holds a number that is not
+// zero), so it is left to the caller.
+Step Operands::compute(char op) {
+    mend(firstOperand);
+    mend(secondOperand);
+    const Computation result = evaluate(s_, op);
+    if (result.step == Step::InvalidOperation) {
+        return result.step;
+    }
+    if (result.step != Step::Done) {
+        reset();
+    }
+    setValue(firstOperand, result.value);
+    s_.operand2 = OperandText::cleared();
+    s_.commaEntered = false;
+    s_.exponentMode = false;
+    syncExponentMask();
+    return result.step;
+}
+
+// While operand 2 is zero a function applies to operand 1, which the display
+// shows then; pi is written wherever entry is.
+Step Operands::applyFunction(FunctionCode code) {
+    if (s_.activeOperand == secondOperand && code != FunctionCode::Pi &&
+        textValue(secondOperand) == 0.0)
+        switchOperand(-1);
+    const double x = textValue(s_.activeOperand);
+    if (x == 0.0 && code != FunctionCode::Pi)
+        return Step::ZeroResult;
+    const Computation result = functionResult(code, x);
+    if (result.step != Step::Done) {
+        reset();
+    } else if (code == FunctionCode::Pi) {
+        lockEntry(); // nothing may be appended to pi
+    }
+    setValue(s_.activeOperand, result.value);
+    if (result.step == Step::Done && result.value == 0.0)
+        return Step::ZeroResult;
+    return result.step;
+}
+
+} // namespace zyg

@@ -5,9 +5,10 @@ namespace zyg {
 
 namespace {
 
-// Past every entry limit: a character typed next is refused.
-constexpr int cursorAfterStore = 25;
-constexpr int cursorAfterRecall = 23;
+// Past the entry limit of a plain number, or past every limit after a store:
+// a character typed next is refused.
+constexpr int cursorAfterStore = OperandText::capacity;
+constexpr int cursorAfterRecall = entryCursorLimit + 1;
 
 } // namespace
 

@@ -170,8 +170,14 @@ std::string shortestText(double x) {
     return out.str();
 }
 
+// Below 1E308 the text is 1E308 at most; only the largest doubles need the
+// round trip, which costs as much as a computation.
 bool fitsWhenWritten(double x) {
-    return std::isfinite(x) && std::isfinite(parseNumber(shortestText(std::fabs(x))));
+    const double magnitude = std::fabs(x);
+    if (magnitude < 1e308) {
+        return true;
+    }
+    return std::isfinite(magnitude) && std::isfinite(parseNumber(shortestText(magnitude)));
 }
 
 // --- formatWithMask --------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <locale>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -261,6 +262,23 @@ TEST(ParseNumber, ReadsBackWhatShortestTextWrites) {
 TEST(ParseNumber, ReadsTheLargestDoubleAsWrittenAsInfinity) {
     EXPECT_EQ(parseNumber(shortestText(maxDouble)), infinity);
     EXPECT_EQ(parseNumber(shortestText(-maxDouble)), -infinity);
+}
+
+TEST(FitsWhenWritten, OnlyTheLargestDoublesWriteBeyondTheRange) {
+    const std::pair<double, bool> cases[] = {
+        {0.0, true},
+        {1e308, true},
+        {1.79769313486231e308, true},
+        {-1.79769313486231e308, true},
+        {1.797693134862315e308, false},
+        {maxDouble, false},
+        {-maxDouble, false},
+        {infinity, false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const auto& [x, fits] : cases) {
+        EXPECT_EQ(zyg::fitsWhenWritten(x), fits) << x;
+    }
 }
 
 // A decimal-comma locale for the C library when the machine has one, and in

@@ -1,5 +1,7 @@
 // The window layout: every control with its position, caption, Tag and font,
 // the menus, the tab order and the binding of events to handlers.
+#include "colours.h"
+#include "focus_frame.h"
 #include "fonts.h"
 #include "form1.h"
 #include "sheet_view.h"
@@ -48,6 +50,8 @@ void TForm1::createKeys(QWidget* client) {
         button->setGeometry(key.geometry);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoDefault(false);
+        zyg::useFixedColours(*button, zyg::FixedLook::Key);
+        zyg::showFocusFrame(*button);
         this->*key.button = button;
     }
 }
@@ -69,11 +73,6 @@ void TForm1::stackInCreationOrder() {
 
 void TForm1::createControls(QWidget* client) {
     setFont(windowFont());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(colours);
     client->setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
 
@@ -81,6 +80,10 @@ void TForm1::createControls(QWidget* client) {
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(0, 0, 375, 359);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The picture area is the window's white background, all of it but the
+    // sheet's column and the status bar.
+    zyg::useFixedColours(*picture, zyg::FixedLook::Paper);
+    picture->setAutoFillBackground(true);
 
     keypadFrame = new QFrame(client);
     keypadFrame->setObjectName(QStringLiteral("Bevel1"));
@@ -99,10 +102,7 @@ void TForm1::createControls(QWidget* client) {
     display->setAutoFillBackground(true);
     display->setFocusPolicy(Qt::NoFocus);
     display->setCursor(Qt::ArrowCursor);
-    QPalette displayColours = display->palette();
-    displayColours.setColor(QPalette::Window, Qt::white);
-    displayColours.setColor(QPalette::WindowText, Qt::black);
-    display->setPalette(displayColours);
+    zyg::useFixedColours(*display, zyg::FixedLook::Paper);
 
     sheet = new SheetView(client);
     sheet->setObjectName(QStringLiteral("Memo1"));
@@ -117,7 +117,6 @@ void TForm1::createControls(QWidget* client) {
     statusLine->setGeometry(0, 359, 665, 19);
     statusLine->setSizeGripEnabled(false);
     statusLine->setFont(toolkitFont());
-    statusLine->setPalette(QApplication::palette());
     statusLine->setAutoFillBackground(true);
     statusLine->setCursor(Qt::ArrowCursor);
 

@@ -1,7 +1,9 @@
 #include "form3.h"
 
+#include "colours.h"
 #include "dialogs.h"
 #include "errors.h"
+#include "focus_frame.h"
 #include "fonts.h"
 #include "form3_accessibility.h"
 #include "table_file.h"
@@ -52,9 +54,7 @@ TForm3::TForm3(zyg::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialog
                    Qt::WindowCloseButtonHint);
     setFixedSize(383, 228);
     setFont(sansSerif(11));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    zyg::useFixedColours(*this, zyg::FixedLook::Paper);
     setAutoFillBackground(true);
 
     createControls();
@@ -68,6 +68,7 @@ void TForm3::createControls() {
 
     Label1 = makeLabel(QStringLiteral("VISCO 100"), QRect(16, 16, 92, 24), large, this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    zyg::useFixedColours(*Label1, zyg::FixedLook::Paper);
 
     Edit1 = new QLineEdit(QStringLiteral("0"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -76,6 +77,7 @@ void TForm3::createControls() {
 
     Label2 = makeLabel(QStringLiteral("VISCO 40"), QRect(16, 96, 82, 24), large, this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    zyg::useFixedColours(*Label2, zyg::FixedLook::Paper);
 
     Edit2 = new QLineEdit(QStringLiteral("0"), this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
@@ -92,15 +94,16 @@ void TForm3::createControls() {
     BitBtn1->setGeometry(16, 176, 97, 25);
     BitBtn1->setAutoDefault(false); // Enter in an edit does not press it
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    for (QWidget* field : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2),
+                           static_cast<QWidget*>(BitBtn1)}) {
+        zyg::showFocusFrame(*field);
+    }
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(144, 8, 233, 201);
     Memo1->setFont(large);
-    QPalette blackList = Memo1->palette();
-    blackList.setColor(QPalette::Base, Qt::black);
-    blackList.setColor(QPalette::Text, Qt::white);
-    Memo1->setPalette(blackList);
+    zyg::useFixedColours(*Memo1, zyg::FixedLook::Sheet);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setReadOnly(true);

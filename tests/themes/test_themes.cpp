@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -220,4 +222,118 @@ TEST_F(Themes, EveryTextReadsOnItsBackground) {
     });
 }
 
+// The control drawn with the focus differs from its drawing without it by a
+// frame: changed pixels along each of its four edges, of one colour that
+// stands out 3:1 (WCAG's figure for marks that are not text) from what it
+// covers.
+void expectFocusFrame(const QImage& focused, const QImage& unfocused, const QString& what) {
+    ASSERT_EQ(focused.size(), unfocused.size());
+    const int width = focused.width();
+    const int height = focused.height();
+    constexpr int nearEdge = 6;
+    std::vector<bool> top(width), bottom(width), left(height), right(height);
+    QImage changed(focused.size(), QImage::Format_RGB32);
+    QImage covered(focused.size(), QImage::Format_RGB32);
+    changed.fill(Qt::transparent);
+    int count = 0;
+    QHash<QRgb, int> frameColours;
+    QHash<QRgb, int> coveredColours;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y)) {
+                continue;
+            }
+            ++count;
+            ++frameColours[focused.pixel(x, y)];
+            ++coveredColours[unfocused.pixel(x, y)];
+            top[x] = top[x] || y < nearEdge;
+            bottom[x] = bottom[x] || y >= height - nearEdge;
+            left[y] = left[y] || x < nearEdge;
+            right[y] = right[y] || x >= width - nearEdge;
+        }
+    }
+    ASSERT_GT(count, 0) << qPrintable(what) << ": the focus changes nothing";
+    const auto share = [](const std::vector<bool>& marked) {
+        return static_cast<double>(std::count(marked.begin(), marked.end(), true)) /
+               static_cast<double>(marked.size());
+    };
+    for (const auto& [side, marked] : {std::pair{"top", &top}, std::pair{"bottom", &bottom},
+                                       std::pair{"left", &left}, std::pair{"right", &right}}) {
+        EXPECT_GE(share(*marked), 0.6) << qPrintable(what) << ": no frame along the " << side;
+    }
+    const auto commonest = [](const QHash<QRgb, int>& counts) {
+        return QColor(std::max_element(counts.cbegin(), counts.cend()).key());
+    };
+    const QColor frame = commonest(frameColours);
+    const QColor under = commonest(coveredColours);
+    EXPECT_GE(contrastRatio(frame, under), 3.0)
+        << qPrintable(what) << ": frame " << qPrintable(frame.name()) << " on "
+        << qPrintable(under.name());
+}
+
+QImage drawn(QWidget* control) {
+    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Focuses the control as focus says, and checks its frame against its
+// drawing once the focus has gone to elsewhere.
+void checkFrameOn(QWidget* control, const std::function<void()>& focus, QWidget* elsewhere,
+                  const QString& what) {
+    focus();
+    ASSERT_EQ(QApplication::focusWidget(), control) << qPrintable(what);
+    const QImage focused = drawn(control);
+    QTest::mouseClick(elsewhere, Qt::LeftButton);
+    ASSERT_NE(QApplication::focusWidget(), control) << qPrintable(what);
+    expectFocusFrame(focused, drawn(control), what);
+}
+
+void tab() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
 } // namespace
+
+// The key clicked, one that takes no digits after a click among them, the key
+// reached by Tab, and the viscosity window's fields and button, each framed.
+TEST_F(Themes, TheControlThatHoldsTheKeyboardIsFramed) {
+    forEachTheme([](const QString& theme) {
+        Windows windows;
+        QWidget* main = Windows::shown("Form1");
+        QPushButton* seven = Windows::key(main, QStringLiteral("7"));
+        QPushButton* eight = Windows::key(main, QStringLiteral("8"));
+        for (QPushButton* clicked : {seven, Windows::key(main, QStringLiteral("C"))}) {
+            checkFrameOn(
+                clicked, [clicked] { QTest::mouseClick(clicked, Qt::LeftButton); }, eight,
+                theme + QStringLiteral(" key clicked: ") + clicked->objectName());
+        }
+        QTest::mouseClick(eight, Qt::LeftButton);
+        QWidget* next = eight->nextInFocusChain();
+        checkFrameOn(next, tab, seven, theme + QStringLiteral(" key after Tab"));
+        main->hide();
+
+        QWidget* viscosity = Windows::shown("Form3");
+        auto* edit1 = viscosity->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        auto* edit2 = viscosity->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+        auto* button = viscosity->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        const auto clickOn = [](QWidget* control) {
+            return [control] { QTest::mouseClick(control, Qt::LeftButton); };
+        };
+        checkFrameOn(edit1, clickOn(edit1), edit2, theme + QStringLiteral(" Edit1 clicked"));
+        checkFrameOn(
+            edit2,
+            [edit1] {
+                QTest::mouseClick(edit1, Qt::LeftButton);
+                tab();
+            },
+            edit1, theme + QStringLiteral(" Edit2 after Tab"));
+        checkFrameOn(
+            button,
+            [edit2] {
+                QTest::mouseClick(edit2, Qt::LeftButton);
+                tab();
+            },
+            edit1, theme + QStringLiteral(" VI CALCULER after Tab"));
+        checkFrameOn(button, clickOn(button), edit1,
+                     theme + QStringLiteral(" VI CALCULER clicked"));
+    });
+}

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "data_files.h"
 #include "form1_accessibility.h"
 #include "sheet_view.h"
 
@@ -58,9 +59,10 @@ void TForm1::init() {
     loadPicture();
 }
 
-// The picture is looked up in the working directory, once.
+// The picture is looked up in the working directory, then among the installed
+// data files, once.
 void TForm1::loadPicture() {
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("image.bmp"));
+    const QString path = zyg::dataFilePath(QStringLiteral("image.bmp"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString text = QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")

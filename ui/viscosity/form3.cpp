@@ -1,6 +1,7 @@
 #include "form3.h"
 
 #include "colours.h"
+#include "data_files.h"
 #include "dialogs.h"
 #include "errors.h"
 #include "focus_frame.h"
@@ -131,7 +132,7 @@ void TForm3::setTablePath(const QString& path) {
 
 QString TForm3::findTable() {
     const QStringList folders{QDir::currentPath(), QCoreApplication::applicationDirPath(),
-                              QStringLiteral(ZYG_INSTALLED_DATA_DIR)};
+                              zyg::installedDataFolder()};
     for (const QString& folder : folders) {
         const QString path = QDir(folder).filePath(QString::fromLatin1(tableFileName));
         if (QFileInfo::exists(path)) {

@@ -5,7 +5,7 @@ ZYG_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
+    xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev qt6-gtk-platformtheme
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     dpkg-dev appstream desktop-file-utils lintian poppler-utils
     clang clang-format libclang-rt-14-dev

@@ -1,8 +1,9 @@
 """The Debian package: built with CPack from the build folder, its contents and
 dependencies checked, then unpacked into a throwaway root and started from
-there the way the menu entry starts it, under Xvfb. Lintian, appstreamcli and
-desktop-file-validate check it against Debian's and freedesktop's rules, and
-the manual page is held against the shortcuts the running program offers.
+there the way the menu entry starts it, under Xvfb, also as an ordinary user
+in a home of its own. Lintian, appstreamcli and desktop-file-validate check it
+against Debian's and freedesktop's rules, and the manual page is held against
+the shortcuts the running program offers.
 
 Usage: test_package.py --build-dir DIR --python-a11y PATH [unittest arguments]
 Exits 77 (skipped) when dpkg-deb is not installed.
@@ -11,7 +12,9 @@ import argparse
 import configparser
 import glob
 import gzip
+import json
 import os
+import pwd
 import shutil
 import signal
 import subprocess
@@ -20,12 +23,13 @@ import tempfile
 import time
 import unittest
 
-from desktop import Desktop, Program, find, walk, wait_until
+from desktop import HERE, Desktop, Program, _read_line_from, find, walk, wait_until
 
 OPTIONS = None
 TEST_SECONDS = 540
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 MANUAL_PAGE = "usr/share/man/man1/zyg-calculette.1.gz"
+ORDINARY_USER = "nobody"
 
 
 def _time_up(signum, frame):
@@ -47,6 +51,8 @@ class DebianPackage(unittest.TestCase):
         (cls.deb,) = glob.glob(os.path.join(cls.scratch, "*.deb"))
         cls.root = os.path.join(cls.scratch, "root")
         subprocess.run(["dpkg", "-x", cls.deb, cls.root], check=True, timeout=60)
+        # Other users run the unpacked program as they would an installed one.
+        os.chmod(cls.scratch, 0o755)
 
     @classmethod
     def tearDownClass(cls):
@@ -92,7 +98,8 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(entry["Comment"], "Calculatrice avec feuille de calcul")
         self.assertEqual(entry["Categories"], "Utility;Calculator;")
         self.assertEqual(entry["Exec"], "/usr/bin/zyg-calculette")
-        self.assertEqual(entry["Path"], "/usr/share/zyg-calculette")
+        # Started in the user's home folder, where its file dialogs open.
+        self.assertNotIn("Path", entry)
         self.assertEqual(entry["Icon"], "zyg-calculette")
         self.assertEqual(entry["Terminal"], "false")
 
@@ -139,11 +146,12 @@ class DebianPackage(unittest.TestCase):
         self.assertIn("/usr/share/zyg-calculette", page)
         self.assertNotIn("@", page)
 
+    def installed_program(self):
+        return os.path.join(self.root, self.menu_entry()["Exec"].lstrip("/"))
+
     def start_from_menu_entry(self, desktop):
-        entry = self.menu_entry()
-        program = os.path.join(self.root, entry["Exec"].lstrip("/"))
-        folder = os.path.join(self.root, entry["Path"].lstrip("/"))
-        return Program(desktop, [program], cwd=folder)
+        # With no Path= in the entry, launchers start the program in the home folder.
+        return Program(desktop, [self.installed_program()], cwd=desktop.env["HOME"])
 
     def test_manual_page_lists_every_shortcut_and_key_letter_of_the_program(self):
         with Desktop() as desktop:
@@ -171,41 +179,115 @@ class DebianPackage(unittest.TestCase):
         for letter, name in letters.items():
             self.assertIn(name.lower(), keys[letter].lower(), f"the key {letter}")
 
-    def test_unpacked_program_starts_from_its_menu_entry_and_finds_its_files(self):
+    def test_ordinary_user_started_anywhere_gets_the_files_and_saves_at_home(self):
         with Desktop() as desktop:
-            started = self.start_from_menu_entry(desktop)
+            user = OrdinaryUser(desktop)
+            self.addCleanup(user.remove)
+            self.assertEqual(os.listdir(user.home), [])
+            started = Program(desktop, user.command(self.installed_program()), cwd=user.home)
             window = desktop.wait_for_window("ZYG CALCULETTE")
             time.sleep(1)
-            # The picture was found: no error box, only the main window.
+            # The installed picture was found: no error box, only the main window.
             self.assertEqual(desktop.visible_windows("."), [window])
             self.assertEqual(desktop.geometry(window)[2], 665)
 
-            # The viscosity table is found: a row for 8,86 mm²/s is looked up.
+            # The installed viscosity table is found: the standard's example
+            # oil, 5,05 mm²/s at 100 °C and 22,83 at 40 °C, has an index of 156.
             desktop.focus(window)
             desktop.keys("ctrl+i")
             viscosity = desktop.wait_for_window("VI CALCULATEUR")
             desktop.focus(viscosity)
             desktop.keys("ctrl+a")
-            desktop.type_text("8,86")
+            desktop.type_text("5,05")
             desktop.keys("Tab", "ctrl+a")
-            desktop.type_text("73,3")
+            desktop.type_text("22,83")
             desktop.keys("Tab", "space")
 
             def results():
-                tree = desktop.accessible_tree("ZYG CALCULETTE", OPTIONS.python_a11y)
+                tree = user.accessible_tree("ZYG CALCULETTE", OPTIONS.python_a11y)
                 if tree is None:
                     return None
                 texts = [node.get("text", "") for node in find(tree, role="text")]
-                return [text for text in texts if "H TROUVE" in text]
+                return [text for text in texts if "VI CALCULE :156,423" in text]
 
             wait_until(results, 20, "the viscosity results")
             self.assertEqual(desktop.visible_windows("^ZYG CALCULETTE$"), [window])
+            desktop.focus(viscosity)
+            desktop.keys("Escape")
+            wait_until(lambda: not desktop.visible_windows("^VI CALCULATEUR$"), 10,
+                       "the viscosity window to close")
 
-            # Closing the viscosity window needs a window manager's close
-            # button; the program is ended from outside instead.
-            started.process.terminate()
-            started.wait_exit(10)
+            # A sheet saved and exported through the file dialogs, which open
+            # in the home folder.
+            desktop.focus(window)
+            desktop.keys("1", "2", "plus", "3", "equal")
+            for keys, title, name in (("ctrl+F2", "SAUVEGARDER FEUILLE DE CALCUL...", "essai.zyg"),
+                                      ("ctrl+e", "EXPORTER LA FEUILLE EN PDF...", "releve")):
+                desktop.focus(window)
+                desktop.keys(keys)
+                dialog = desktop.wait_for_window(title)
+                desktop.focus(dialog)
+                desktop.keys("ctrl+a")
+                desktop.type_text(name)
+                desktop.keys("Return")
+                wait_until(lambda: not desktop.visible_windows("^" + title[:10]), 10,
+                           f"{title} to close")
+            written = ["essai.zyg", "essai.zyg1.zy", "releve.pdf"]
+            wait_until(lambda: all(os.path.exists(os.path.join(user.home, name))
+                                   for name in written), 20, "the files in the home folder")
+            self.assertEqual(sorted(name for name in os.listdir(user.home)
+                                    if not name.startswith(".")), written)
+            for name in written:
+                self.assertEqual(os.stat(os.path.join(user.home, name)).st_uid, user.uid)
+            self.assertEqual(desktop.visible_windows("^ZYG CALCULETTE$"), [window])
+
+            desktop.focus(window)
+            desktop.keys("ctrl+q")
+            self.assertEqual(started.wait_exit(10), 0)
             self.assertEqual(started.stderr(), "")
+
+
+class OrdinaryUser:
+    """The user nobody in a desktop: a home and a runtime folder of its own, and
+    a session bus of its own, since a bus only takes its owner's programs."""
+
+    def __init__(self, desktop):
+        entry = pwd.getpwnam(ORDINARY_USER)
+        self.uid = entry.pw_uid
+        self.desktop = desktop
+        self.base = tempfile.mkdtemp(prefix="zyg-user-")
+        os.chmod(self.base, 0o755)
+        self.home = os.path.join(self.base, "home")
+        runtime = os.path.join(self.base, "runtime")
+        for folder in (self.home, runtime):
+            os.mkdir(folder, 0o700)
+            os.chown(folder, entry.pw_uid, entry.pw_gid)
+        self.settings = [f"HOME={self.home}", f"XDG_RUNTIME_DIR={runtime}",
+                         f"XDG_CONFIG_HOME={self.home}/.config",
+                         f"XDG_DATA_HOME={self.home}/.local/share",
+                         f"XDG_CACHE_HOME={self.home}/.cache", "USER=" + ORDINARY_USER]
+        bus = desktop.spawn(self.command("dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                         "--print-address=1"),
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        address = _read_line_from(bus.stdout.fileno(), 20, "the user's dbus-daemon")
+        bus.stdout.close()
+        self.settings.append(f"DBUS_SESSION_BUS_ADDRESS={address}")
+
+    def command(self, *command):
+        return ["runuser", "-u", ORDINARY_USER, "--", "env", *self.settings, *command]
+
+    def accessible_tree(self, program_name, python):
+        result = subprocess.run(
+            self.command(python, os.path.join(HERE, "a11y_tree.py"), program_name),
+            env=self.desktop.env, capture_output=True, text=True, timeout=30)
+        if result.returncode == 3:
+            return None
+        if result.returncode != 0:
+            raise AssertionError("reading the accessible tree failed: " + result.stderr)
+        return json.loads(result.stdout)
+
+    def remove(self):
+        shutil.rmtree(self.base, ignore_errors=True)
 
 
 def main():

@@ -1,5 +1,7 @@
 #include "keypad.h"
 
+#include "colours.h"
+#include "focus_frame.h"
 #include "fonts.h"
 
 #include <QPushButton>
@@ -117,6 +119,8 @@ Keypad::Keypad(QWidget* client) : QObject(client) {
         button->setGeometry(key.geometry);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoDefault(false);
+        useFixedColours(*button, FixedLook::Key);
+        showFocusFrame(*button);
         connect(button, &QPushButton::clicked, this, [this, &key] { emit keyClicked(key); });
         buttons_[i] = button;
     }

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "clipboard_commands.h"
+#include "data_files.h"
 #include "dialogs.h"
 #include "key_router.h"
 #include "keypad.h"
@@ -55,9 +56,10 @@ MainWindow::MainWindow(Dialogs& dialogs, OtherWindows* others, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-// The picture is looked up in the working directory, once.
+// The picture is looked up in the working directory, then among the installed
+// data files, once.
 void MainWindow::loadPicture() {
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("image.bmp"));
+    const QString path = dataFilePath(QStringLiteral("image.bmp"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString text = QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")

@@ -2,6 +2,7 @@
 // the tab order, the parts that do the work and the binding of events to
 // handlers.
 #include "clipboard_commands.h"
+#include "colours.h"
 #include "dialogs.h"
 #include "fonts.h"
 #include "key_router.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -47,11 +47,6 @@ void MainWindow::stackInCreationOrder() {
 
 void MainWindow::createControls(QWidget* client) {
     setFont(namedFont(Face::NormandeItalic, 13));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(colours);
     client->setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
 
@@ -59,6 +54,10 @@ void MainWindow::createControls(QWidget* client) {
     controls_.picture->setObjectName(QStringLiteral("Image1"));
     controls_.picture->setGeometry(0, 0, keypadAreaWidth, clientHeight - statusLineHeight);
     controls_.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The picture area is the window's white background, all of it but the
+    // sheet's column and the status bar.
+    useFixedColours(*controls_.picture, FixedLook::Paper);
+    controls_.picture->setAutoFillBackground(true);
 
     controls_.keypadFrame = new QFrame(client);
     controls_.keypadFrame->setObjectName(QStringLiteral("Bevel1"));
@@ -90,10 +89,7 @@ void MainWindow::createDisplay(QWidget* client) {
     display->setAutoFillBackground(true);
     display->setFocusPolicy(Qt::NoFocus);
     display->setCursor(Qt::ArrowCursor);
-    QPalette displayColours = display->palette();
-    displayColours.setColor(QPalette::Window, Qt::white);
-    displayColours.setColor(QPalette::WindowText, Qt::black);
-    display->setPalette(displayColours);
+    useFixedColours(*display, FixedLook::Paper);
     controls_.display = display;
 }
 
@@ -115,7 +111,6 @@ void MainWindow::createStatusLine(QWidget* client) {
                             statusLineHeight);
     statusLine->setSizeGripEnabled(false);
     statusLine->setFont(toolkitFont());
-    statusLine->setPalette(QApplication::palette());
     statusLine->setAutoFillBackground(true);
     statusLine->setCursor(Qt::ArrowCursor);
     controls_.statusLine = statusLine;

@@ -182,7 +182,7 @@ public:
         if (shown.isEmpty()) {
             return;
         }
-        const qreal left = std::max<qreal>(0, (page_.width() - glyphs_.widthOf(shown)) / 2);
+        const qreal left = std::max<qreal>(0, (page_.width() - centredWidth(text, shown)) / 2);
         const qreal baseline = bodyTop_ + row * lineSpacing_ + glyphs_.metrics().ascent();
         if (!glyphs_.draw(painter_, QPointF(left, baseline), shown)) {
             painter_.drawText(QPointF(left, baseline), shown.toString());
@@ -200,6 +200,14 @@ public:
     }
 
 private:
+    // The width a row is centred on. As on the sheet, its blanks count, those
+    // at its end too, so that a banner padded with blanks lines up with its
+    // rules; blanks that would go past the page's edge hang there and do not.
+    qreal centredWidth(QStringView text, QStringView shown) const {
+        const qreal whole = glyphs_.widthOf(text);
+        return whole <= page_.width() ? whole : glyphs_.widthOf(shown);
+    }
+
     bool fits(QStringView text) const {
         return glyphs_.widthOf(text) <= page_.width() * safeWidthShare;
     }

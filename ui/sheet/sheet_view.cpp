@@ -1,5 +1,6 @@
 #include "sheet_view.h"
 
+#include "colours.h"
 #include "sheet_lines.h"
 #include "sheet_text.h"
 
@@ -44,11 +45,8 @@ SheetView::SheetView(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setReadOnly(true);
 
+    zyg::useFixedColours(*this, zyg::FixedLook::Sheet);
     QPalette colours = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setColor(group, QPalette::Base, Qt::black);
-        colours.setColor(group, QPalette::Text, Qt::white);
-    }
     // The selection stays as visible as with the focus when the sheet loses it.
     colours.setColor(QPalette::Inactive, QPalette::Highlight,
                      colours.color(QPalette::Active, QPalette::Highlight));

@@ -1,7 +1,10 @@
 #include "viscosity_window.h"
 
+#include "colours.h"
+#include "data_files.h"
 #include "dialogs.h"
 #include "errors.h"
+#include "focus_frame.h"
 #include "fonts.h"
 #include "table_file.h"
 #include "viscosity_accessibility.h"
@@ -13,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -55,9 +57,7 @@ ViscosityWindow::ViscosityWindow(Dialogs& dialogs, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(383, 228);
     setFont(sansSerif(11));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    zyg::useFixedColours(*this, zyg::FixedLook::Paper);
     setAutoFillBackground(true);
 
     createControls();
@@ -70,6 +70,7 @@ void ViscosityWindow::createControls() {
 
     QLabel* label100 = makeLabel(QStringLiteral("VISCO 100"), QRect(16, 16, 92, 24), large, this);
     label100->setObjectName(QStringLiteral("Label1"));
+    useFixedColours(*label100, FixedLook::Paper);
 
     viscosity100_ = new QLineEdit(QStringLiteral("0"), this);
     viscosity100_->setObjectName(QStringLiteral("Edit1"));
@@ -78,6 +79,7 @@ void ViscosityWindow::createControls() {
 
     QLabel* label40 = makeLabel(QStringLiteral("VISCO 40"), QRect(16, 96, 82, 24), large, this);
     label40->setObjectName(QStringLiteral("Label2"));
+    useFixedColours(*label40, FixedLook::Paper);
 
     viscosity40_ = new QLineEdit(QStringLiteral("0"), this);
     viscosity40_->setObjectName(QStringLiteral("Edit2"));
@@ -94,15 +96,17 @@ void ViscosityWindow::createControls() {
     calculateButton_->setGeometry(16, 176, 97, 25);
     calculateButton_->setAutoDefault(false); // Enter in an edit does not press it
     connect(calculateButton_, &QPushButton::clicked, this, &ViscosityWindow::calculate);
+    for (QWidget* field : {static_cast<QWidget*>(viscosity100_),
+                           static_cast<QWidget*>(viscosity40_),
+                           static_cast<QWidget*>(calculateButton_)}) {
+        showFocusFrame(*field);
+    }
 
     results_ = new QPlainTextEdit(this);
     results_->setObjectName(QStringLiteral("Memo1"));
     results_->setGeometry(144, 8, 233, 201);
     results_->setFont(large);
-    QPalette blackList = results_->palette();
-    blackList.setColor(QPalette::Base, Qt::black);
-    blackList.setColor(QPalette::Text, Qt::white);
-    results_->setPalette(blackList);
+    useFixedColours(*results_, FixedLook::Sheet);
     results_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     results_->setReadOnly(true);
@@ -130,7 +134,7 @@ void ViscosityWindow::setTablePath(const QString& path) {
 
 QString ViscosityWindow::findTable() {
     const QStringList folders{QDir::currentPath(), QCoreApplication::applicationDirPath(),
-                              QStringLiteral(ZYG_INSTALLED_DATA_DIR)};
+                              zyg::installedDataFolder()};
     for (const QString& folder : folders) {
         const QString path = QDir(folder).filePath(QString::fromLatin1(tableFileName));
         if (QFileInfo::exists(path)) {

@@ -1,7 +1,7 @@
 #include "accessibility.h"
 
 #include "keypad.h"
-#include "main_window.h"
+#include "main_window_controls.h"
 #include "sheet_view.h"
 
 #include <QAccessible>

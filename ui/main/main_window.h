@@ -14,6 +14,7 @@
 #include "calculator.h"
 #include "guard.h"
 #include "main_menu.h"
+#include "main_window_controls.h"
 
 #include <QMainWindow>
 #include <exception>
@@ -21,10 +22,7 @@
 #include <unordered_map>
 
 class QAction;
-class QFrame;
-class QLabel;
 class QPushButton;
-class QStatusBar;
 
 namespace zyg {
 
@@ -37,7 +35,6 @@ class OptionsMenus;
 class PrintCommands;
 class SheetCommands;
 class SheetPanel;
-class SheetView;
 class StatusHints;
 
 // The program's other windows, created when first asked for; null when the
@@ -49,16 +46,6 @@ public:
 
 protected:
     ~OtherWindows() = default;
-};
-
-// The controls other than the keys and the menu items, for tests and tools
-// that look at them.
-struct MainWindowControls {
-    QLabel* picture = nullptr;
-    QFrame* keypadFrame = nullptr;
-    QLabel* display = nullptr;
-    SheetView* sheet = nullptr;
-    QStatusBar* statusLine = nullptr;
 };
 
 class MainWindow : public QMainWindow, private CalculatorEvents {

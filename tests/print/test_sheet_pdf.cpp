@@ -20,7 +20,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -394,6 +396,28 @@ TEST_F(SheetPdf, TheBusyPointerWhileTheWorkRuns) {
     form->activateMenuItem(form->exportItem);
     EXPECT_EQ(dialogs.busyAtBox, std::vector<bool>({false, false}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A line separator typed or pasted into a line of the sheet (U+2028) shows
+// as a line end and is saved as one: the page ends the line there too, where
+// it drew the two halves as one row.
+TEST_F(SheetPdf, ALineSeparatorEndsALineOnThePageAsInTheSavedFile) {
+    type("1=");
+    form->sheet->setLines(
+        {QStringLiteral("avant"), QStringLiteral("un\u2028deux"), QStringLiteral("après")});
+    const QTextBlock parted = form->sheet->document()->findBlockByNumber(1);
+    ASSERT_TRUE(parted.text().contains(QChar::LineSeparator)) << "one line of the sheet";
+    ASSERT_EQ(parted.layout()->lineCount(), 2) << "two lines on the screen";
+
+    dialogs.queueFile(QStringLiteral("feuille.zyg"));
+    form->activateMenuItem(form->saveItem);
+    const std::optional<QByteArray> saved = bytesOf(path(QStringLiteral("feuille.zyg")));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, QByteArray("avant\r\nun\r\ndeux\r\napr\xE8s\r\n"));
+
+    exportAs(QStringLiteral("feuille.pdf"));
+    EXPECT_EQ(bodyOf(pagesOf(path(QStringLiteral("feuille.pdf")))),
+              QStringList({"avant", "un", "deux", "après"}));
 }
 
 // A printer takes the pages as a PDF writer does: the print engine that

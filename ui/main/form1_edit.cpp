@@ -1,6 +1,7 @@
 // Copying the display, pasting a number and putting back an erased sheet: the
 // items of the "Vers..." menu after "Sauvegarder feuille de calcul". None of
 // their shortcuts is a key of the keypad or of another item.
+#include "busy_pointer.h"
 #include "form1.h"
 #include "sheet_view.h"
 #include "windows1252.h"
@@ -58,11 +59,17 @@ void TForm1::copyDisplay() {
 
 // The narrow no-break space that separates thousands in French texts is not
 // in the calculator's code page, which would turn it into "?"; the wide one,
-// which is, stands for it.
+// which is, stands for it. A clipboard of many megabytes takes seconds to
+// fetch and convert: the busy pointer shows meanwhile, and is gone before
+// the core may answer with a box.
 void TForm1::pasteNumber() {
-    QString text = QGuiApplication::clipboard()->text();
-    text.replace(QChar(0x202F), QChar(0x00A0));
-    const QByteArray bytes = zyg::toWindows1252(text);
+    QByteArray bytes;
+    {
+        const zyg::BusyPointer busy;
+        QString text = QGuiApplication::clipboard()->text();
+        text.replace(QChar(0x202F), QChar(0x00A0));
+        bytes = zyg::toWindows1252(text);
+    }
     // As every typed character that reaches the calculator does.
     setSheetReadOnly(sheetProtected);
     calc->pasteNumber(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

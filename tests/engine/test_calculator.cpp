@@ -260,6 +260,9 @@ const SequenceCase functions[] = {
      " 1",
      {invalidOperation}},
     {"error_without_boxes", "boxes 4 +/- rc", " 0", "ERROR"},
+    // "=" repeats the result of the root: zero, so the chain ends with the
+    // zero-result block rather than a second result line.
+    {"equals_twice_after_root_of_zero", "rc = =", " 0", "racine... 0|R 0|Z", "=1"},
 };
 INSTANTIATE_TEST_SUITE_P(Functions, Sequences, ::testing::ValuesIn(functions), nameOf);
 
@@ -286,6 +289,7 @@ const SequenceCase keyboard[] = {
     {"delete", "125 Del", "12"},
     {"insert_is_the_sign_key", "12 Ins", "-12"},
     {"end_is_the_exponent_key", "5 End 3", "50E+02"},
+    {"typed_equals_twice_after_root_of_zero", "rc k= k=", " 0", "racine... 0|R 0|Z", "=1"},
 };
 INSTANTIATE_TEST_SUITE_P(Keyboard, Sequences, ::testing::ValuesIn(keyboard), nameOf);
 

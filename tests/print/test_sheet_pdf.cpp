@@ -2,19 +2,22 @@
 // back with pdftotext and pdfinfo: a title line with the date at the head of
 // every page, "page N / M" at its foot, every line of the sheet in order and
 // none cut short; a cancelled export leaves no file and an earlier one as it
-// was; the busy pointer shows while sheets are loaded and exported.
+// was; the busy pointer shows while sheets are loaded and exported, and while
+// a paste reads the clipboard.
 #include "form1.h"
 #include "scripted_dialogs.h"
 #include "sheet_print.h"
 #include "sheet_view.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -26,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -160,6 +164,27 @@ public:
         const QCursor* pointer = QApplication::overrideCursor();
         return pointer != nullptr && pointer->shape() == Qt::WaitCursor;
     }
+};
+
+// Clipboard text that notes the pointer whenever it is read.
+class WatchedClipboardText : public QMimeData {
+public:
+    WatchedClipboardText(QString text, std::vector<bool>& busyWhenRead)
+        : text_(std::move(text)), busyWhenRead_(busyWhenRead) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& format) const override {
+        return format == QStringLiteral("text/plain");
+    }
+
+protected:
+    QVariant retrieveData(const QString&, QMetaType) const override {
+        busyWhenRead_.push_back(PointerWatchingDialogs::isBusy());
+        return text_;
+    }
+
+private:
+    QString text_;
+    std::vector<bool>& busyWhenRead_;
 };
 
 class SheetPdf : public ::testing::Test {
@@ -418,6 +443,19 @@ TEST_F(SheetPdf, ALineSeparatorEndsALineOnThePageAsInTheSavedFile) {
     exportAs(QStringLiteral("feuille.pdf"));
     EXPECT_EQ(bodyOf(pagesOf(path(QStringLiteral("feuille.pdf")))),
               QStringList({"avant", "un", "deux", "après"}));
+}
+
+// A clipboard of many megabytes takes seconds to read and convert: the busy
+// pointer shows while it is read, and is gone when the refusal's box shows.
+TEST_F(SheetPdf, TheBusyPointerWhileAPasteReadsTheClipboard) {
+    std::vector<bool> busyWhenRead;
+    QGuiApplication::clipboard()->setMimeData(
+        new WatchedClipboardText(QStringLiteral("12 x"), busyWhenRead));
+    form->activateMenuItem(form->pasteItem);
+    EXPECT_FALSE(busyWhenRead.empty());
+    EXPECT_EQ(busyWhenRead, std::vector<bool>(busyWhenRead.size(), true));
+    EXPECT_EQ(dialogs.busyAtBox, std::vector<bool>{false});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A printer takes the pages as a PDF writer does: the print engine that

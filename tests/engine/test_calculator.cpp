@@ -215,6 +215,10 @@ const SequenceCase chains[] = {
     {"zero_result", "2 - 2 =", " 0", "F 2|- 2|Z", "=1"},
     {"zero_result_in_a_chain", "2 + 3 - 5 =", " 0", "F 2|+ 3|- 5|Z"},
     {"new_chain_after_zero_result", "2 - 2 + 5 * 3 =", "15", "F 2|- 2|Z|F 5|* 3|R 15"},
+    // A zero operand starts again from the cleared text, its sign kept: the
+    // number typed next is negative.
+    {"zero_operand_keeps_its_sign_for_the_next_number", "7 + 0,0 +/- * 2 =", "-14",
+     "F 7|* -2|R -14"},
     {"zero_first_operand", "0 + 3 =", "3", "", "=2"},
     {"zero_divisor_computes_nothing", "5 / 0 =", "5", "", "=2"},
     {"equals_alone", "=", " 0", "", "=1"},

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace zyg {
 
@@ -319,6 +320,25 @@ void keepPageBuffersInTheHeap() {
     (void)done;
 }
 
+// As a save: only a regular file or a new name is written to, and a link
+// leads to the file that takes the PDF.
+std::optional<ExportOutcome> refusalOf(const SaveTarget& target, const QString& path) {
+    switch (target.fault) {
+    case SaveTarget::Fault::None:
+        break;
+    case SaveTarget::Fault::Folder:
+        return ExportOutcome::NameTakenByFolder;
+    case SaveTarget::Fault::NotAFile:
+        return ExportOutcome::NotAFile;
+    case SaveTarget::Fault::SystemError:
+        return ExportOutcome::CannotCreate;
+    }
+    if (!QFileInfo(path).absoluteDir().exists()) {
+        return ExportOutcome::MissingFolder;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 PrintOutcome printSheet(const QTextDocument& sheet, QPagedPaintDevice& device,
@@ -345,21 +365,9 @@ PrintOutcome printSheet(const QTextDocument& sheet, QPagedPaintDevice& device,
 ExportOutcome exportSheetToPdf(const QTextDocument& sheet, const QString& path,
                                const QPageLayout& pageLayout, const SheetPrintLook& look,
                                const PageProgress& progress) {
-    // As a save: only a regular file or a new name is written to, and a link
-    // leads to the file that takes the PDF.
     const SaveTarget target = saveTargetOf(path);
-    switch (target.fault) {
-    case SaveTarget::Fault::None:
-        break;
-    case SaveTarget::Fault::Folder:
-        return ExportOutcome::NameTakenByFolder;
-    case SaveTarget::Fault::NotAFile:
-        return ExportOutcome::NotAFile;
-    case SaveTarget::Fault::SystemError:
-        return ExportOutcome::CannotCreate;
-    }
-    if (!QFileInfo(path).absoluteDir().exists()) {
-        return ExportOutcome::MissingFolder;
+    if (const std::optional<ExportOutcome> refused = refusalOf(target, path)) {
+        return *refused;
     }
     FileOutput file(target.path);
     if (!file.openForWriting()) {

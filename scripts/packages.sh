@@ -9,6 +9,7 @@ ZYG_PACKAGES=(
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     dpkg-dev appstream desktop-file-utils lintian poppler-utils
     clang clang-format libclang-rt-14-dev
+    locales
     fonts-urw-base35 fonts-dejavu-core
 )
 

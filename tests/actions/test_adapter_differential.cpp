@@ -4,8 +4,9 @@
 // alone tells for the same commands. Each action has one command: a click on
 // a key is pressKey, a character typed with the focus on the window is
 // typeCharacter, Delete, Insert and End are pressEditKey, the decimals and
-// information-box items are chooseDecimals and toggleInformationBoxes, and a
-// save is recordToSave (then saved).
+// information-box items are chooseDecimals and toggleInformationBoxes, a
+// save is recordToSave (then saved), and a paste of the clipboard's text is
+// pasteNumber of that text.
 #include "application.h"
 #include "calculator.h"
 #include "keypad.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -52,6 +55,19 @@ struct CoreView : zyg::CalculatorEvents {
 
 const char typedCharacters[] = "0123456789,.+-*/=";
 
+// Texts copied elsewhere: numbers with their separators and signs, blanks
+// and line ends around them, and now and then a character of no number.
+QString copiedText(std::mt19937& random) {
+    static const QString characters = QStringLiteral("0123456789,.-+E '\u00A0\t\nx");
+    const int length = std::uniform_int_distribution<int>(0, 14)(random);
+    QString text;
+    for (int i = 0; i < length; ++i) {
+        const bool digit = random() % 2 == 0;
+        text += characters[static_cast<qsizetype>(random() % (digit ? 10 : characters.size()))];
+    }
+    return text;
+}
+
 class AdapterDifferential : public zyg::test::WindowFixture<> {
 protected:
     void SetUp() override {
@@ -78,7 +94,7 @@ protected:
 private:
     std::string runOne(std::mt19937& random, zyg::Calculator& alone,
                        zyg::ScriptedDialogs& dialogs) {
-        const int roll = std::uniform_int_distribution<int>(0, 99)(random);
+        const int roll = std::uniform_int_distribution<int>(0, 103)(random);
         if (roll < 55) {
             const auto& key = zyg::keypadKeys[std::uniform_int_distribution<std::size_t>(
                 0, zyg::keypadKeys.size() - 1)(random)];
@@ -124,12 +140,21 @@ private:
             alone.toggleInformationBoxes();
             return "information boxes";
         }
-        dialogs.queueFile(folder.filePath(QStringLiteral("pair.zyg")));
-        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Save));
-        if (alone.recordToSave()) {
-            alone.saved();
+        if (roll < 100) {
+            dialogs.queueFile(folder.filePath(QStringLiteral("pair.zyg")));
+            form->activateMenuItem(form->menuItem(zyg::MenuCommand::Save));
+            if (alone.recordToSave()) {
+                alone.saved();
+            }
+            return "save";
         }
-        return "save";
+        const QString text = copiedText(random);
+        QGuiApplication::clipboard()->setText(text);
+        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Paste));
+        const QByteArray bytes = text.toUtf8();
+        alone.pasteNumber(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        return "paste \"" + text.toStdString() + '"';
     }
 
     void compare(const CoreView& core, const zyg::ScriptedDialogs& dialogs,

@@ -52,6 +52,10 @@ TEST(NamedFaces, AMissingFaceGetsItsFirstInstalledStandIn) {
                     break;
                 }
             }
+            // Without one the face would be asked for as it is, and the
+            // stand-ins would go untested.
+            ASSERT_NE(expected, face)
+                << "no stand-in installed (scripts/packages.sh installs them)";
         }
         EXPECT_EQ(zyg::faceInUse(face), expected);
         const QString shown = QFontInfo(zyg::namedFont(face, 13)).family();

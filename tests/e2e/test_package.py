@@ -191,26 +191,46 @@ class DebianPackage(unittest.TestCase):
             self.assertEqual(desktop.visible_windows("."), [window])
             self.assertEqual(desktop.geometry(window)[2], 665)
 
-            # The installed viscosity table is found: the standard's example
-            # oil, 5,05 mm²/s at 100 °C and 22,83 at 40 °C, has an index of 156.
+            # The installed viscosity table is found: the standard's example of a
+            # low-index oil, Y 8,86 mm²/s and U 73,3 mm²/s, lies between its rows
+            # 8,8 and 8,9 (L 119,94, H 69,48). The box about VI2 shows over the
+            # first three lines; the VI2 line follows once it is closed.
             desktop.focus(window)
             desktop.keys("ctrl+i")
             viscosity = desktop.wait_for_window("VI CALCULATEUR")
             desktop.focus(viscosity)
             desktop.keys("ctrl+a")
-            desktop.type_text("5,05")
+            desktop.type_text("8,86")
             desktop.keys("Tab", "ctrl+a")
-            desktop.type_text("22,83")
+            desktop.type_text("73,3")
             desktop.keys("Tab", "space")
 
-            def results():
-                tree = user.accessible_tree("ZYG CALCULETTE", OPTIONS.python_a11y)
-                if tree is None:
-                    return None
-                texts = [node.get("text", "") for node in find(tree, role="text")]
-                return [text for text in texts if "VI CALCULE :156,423" in text]
+            def tree():
+                return user.accessible_tree("ZYG CALCULETTE", OPTIONS.python_a11y)
 
-            wait_until(results, 20, "the viscosity results")
+            def results():
+                found = tree()
+                memo = find(found, name="résultats") if found is not None else []
+                return memo[0].get("text", "").splitlines() if memo else None
+
+            def box_texts():
+                found = tree()
+                if found is None:
+                    return None
+                boxes = find(found, role="alert") or find(found, role="dialog")
+                return [node["name"] for box in boxes for node in find(box, role="label")
+                        if node["name"]]
+
+            self.assertIn("ATTENTION 'VI CALCULE<100',CALCULE DU NOUVEAU VI=>VI2",
+                          wait_until(box_texts, 20, "the box about VI2"))
+            lines = ["H TROUVE : 69,48", "N CALCULE : -0,025", "VI CALCULE :92,318"]
+            self.assertEqual(results(), lines)
+            (box,) = [shown for shown in desktop.visible_windows(".")
+                      if shown not in (window, viscosity)]
+            desktop.focus(box)
+            desktop.keys("Return")
+            wait_until(lambda: results() == lines + ["VI2 CALCULE : 92,43"], 20,
+                       "the VI2 line after the box")
             self.assertEqual(desktop.visible_windows("^ZYG CALCULETTE$"), [window])
             desktop.focus(viscosity)
             desktop.keys("Escape")

@@ -214,6 +214,10 @@ const SequenceCase chains[] = {
     {"zero_result", "2 - 2 =", " 0", "F 2|- 2|Z", "=1"},
     {"zero_result_in_a_chain", "2 + 3 - 5 =", " 0", "F 2|+ 3|- 5|Z"},
     {"new_chain_after_zero_result", "2 - 2 + 5 * 3 =", "15", "F 2|- 2|Z|F 5|* 3|R 15"},
+    // A zero operand starts again from the cleared text, its sign kept: the
+    // number typed next is negative.
+    {"zero_operand_keeps_its_sign_for_the_next_number", "7 + 0,0 +/- * 2 =", "-14",
+     "F 7|* -2|R -14"},
     {"zero_first_operand", "0 + 3 =", "3", "", "=2"},
     {"zero_divisor_computes_nothing", "5 / 0 =", "5", "", "=2"},
     {"equals_alone", "=", " 0", "", "=1"},
@@ -268,6 +272,9 @@ const SequenceCase functions[] = {
      " 1",
      {invalidOperation}},
     {"error_without_boxes", "boxes 4 +/- rc", " 0", "ERROR"},
+    // "=" repeats the result of the root: zero, so the chain ends with the
+    // zero-result block rather than a second result line.
+    {"equals_twice_after_root_of_zero", "rc = =", " 0", "racine... 0|R 0|Z", "=1"},
 };
 INSTANTIATE_TEST_SUITE_P(Functions, Sequences, ::testing::ValuesIn(functions), nameOf);
 
@@ -294,6 +301,7 @@ const SequenceCase keyboard[] = {
     {"delete", "125 Del", "12"},
     {"insert_is_the_sign_key", "12 Ins", "-12"},
     {"end_is_the_exponent_key", "5 End 3", "50E+02"},
+    {"typed_equals_twice_after_root_of_zero", "rc k= k=", " 0", "racine... 0|R 0|Z", "=1"},
 };
 INSTANTIATE_TEST_SUITE_P(Keyboard, Sequences, ::testing::ValuesIn(keyboard), nameOf);
 

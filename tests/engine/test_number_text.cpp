@@ -5,9 +5,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <locale>
 #include <numbers>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -281,8 +284,43 @@ TEST(FitsWhenWritten, OnlyTheLargestDoublesWriteBeyondTheRange) {
     }
 }
 
-// A decimal-comma locale for the C library when the machine has one, and in
-// any case a global C++ locale whose decimal point is the full stop's opposite.
+// A French locale for the C library, built from the system's locale sources
+// into a folder of the test's own when the machine has none installed (as a
+// fresh machine has not): the conversions must be tested under a decimal
+// comma, not carry on in "C". Empty when it cannot be had.
+std::filesystem::path builtLocales;
+
+void removeBuiltLocales() {
+    std::error_code ignored;
+    std::filesystem::remove_all(builtLocales, ignored);
+}
+
+std::string frenchCLocale() {
+    static const std::string name = [] {
+        for (const char* installed : {"fr_FR.UTF-8", "fr_FR.utf8"}) {
+            if (std::setlocale(LC_ALL, installed) != nullptr) {
+                return std::string(installed);
+            }
+        }
+        namespace fs = std::filesystem;
+        const fs::path folder =
+            fs::temp_directory_path() / ("zyg-locales-" + std::to_string(std::random_device()()));
+        fs::create_directories(folder);
+        builtLocales = folder;
+        std::atexit(removeBuiltLocales);
+        const std::string build = "localedef -i fr_FR -f UTF-8 '" +
+                                  (folder / "fr_FR.UTF-8").string() + "' >/dev/null 2>&1";
+        // localedef warns about the sources' fine points, and may exit with 1
+        // when it has written the locale all the same.
+        [[maybe_unused]] const int status = std::system(build.c_str());
+        ::setenv("LOCPATH", folder.c_str(), 1);
+        return std::string("fr_FR.UTF-8");
+    }();
+    return name;
+}
+
+// A decimal-comma locale for the C library, and a global C++ locale whose
+// decimal point is the full stop's opposite.
 class CommaLocale : public ::testing::Test {
 protected:
     struct CommaPunct : std::numpunct<char> {
@@ -293,11 +331,10 @@ protected:
 
     void SetUp() override {
         previousC_ = std::setlocale(LC_ALL, nullptr);
-        for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "fr_FR"}) {
-            if (std::setlocale(LC_ALL, name) != nullptr) {
-                break;
-            }
-        }
+        const std::string french = frenchCLocale();
+        ASSERT_NE(std::setlocale(LC_ALL, french.c_str()), nullptr)
+            << "no French locale, and localedef could not build one (package locales)";
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
         previousCpp_ = std::locale::global(std::locale(std::locale(), new CommaPunct));
     }
 

@@ -63,9 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "carré... 81"},
         StepLineCase{"pi writes no line", sheet::functionLine(5, "#0.##", 3.14), ""},
         StepLineCase{"no function, no line", sheet::functionLine(0, "#0.##", 3), ""},
-        StepLineCase{"a value is cut to 25 characters, the prefix never",
+        StepLineCase{"the widest value under the menu's masks stays whole",
                      sheet::functionLine(2, "#0.####", -1.2345678901234e17),
-                     "Conversion en Franc... -123456789012340000"}));
+                     "Conversion en Franc... -123456789012340000"},
+        // Ten decimals make a 30-character value, as a mask of more decimals
+        // than the menu offers would.
+        StepLineCase{"a value is cut to 25 characters, the prefix never",
+                     sheet::functionLine(2, "#0.0000000000", -1.2345678901234e17),
+                     "Conversion en Franc... -123456789012340000,00000"}));
 
 TEST(SheetLines, ResultBlockRepeatsTheSeparator) {
     EXPECT_EQ(sheet::resultBlock("#0.##", 1.5),

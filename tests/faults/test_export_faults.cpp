@@ -1,12 +1,14 @@
 // Faults at exporting the sheet as a PDF, on the real main window: a folder
-// that is missing, a name taken by a folder, a read-only folder and a full
-// disk. Each gives one French error box and leaves no file behind; a PDF
-// exported earlier under that name keeps its bytes.
+// that is missing, a name taken by a folder, a read-only folder, a full disk
+// and a disk that has only a few KiB left; names that lead to a FIFO, a socket
+// or a device. Each gives one French error box and leaves no file behind; a
+// PDF exported earlier under that name keeps its bytes.
 //
 // As root (CI) permission bits stop nothing: the read-only folder and the
 // full disk are tmpfs folders that the test mounts itself, and without the
-// right to mount those cases are skipped.
+// right to mount those cases are skipped. A device node is made by root only.
 #include "file_faults.h"
+#include "file_nodes.h"
 #include "main_window.h"
 #include "scripted_dialogs.h"
 #include "sheet_view.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -27,6 +30,8 @@
 namespace {
 
 using faults::bytesOf;
+using faults::isRoot;
+using faults::kindOf;
 using faults::SmallFileSystem;
 
 // Every file and folder under a folder, with the bytes of the files.
@@ -64,6 +69,20 @@ protected:
         const std::size_t seen = dialogs.boxes().size();
         dialogs.queueFile(name);
         form->activateMenuItem(form->menuItem(zyg::MenuCommand::Export));
+        QStringList shown;
+        for (std::size_t i = seen; i < dialogs.boxes().size(); ++i) {
+            const auto& box = dialogs.boxes()[i];
+            shown.append(zyg::ScriptedDialogs::kindName(box.kind) + u'|' + box.title + u'|' +
+                         box.text);
+        }
+        return shown;
+    }
+
+    // Prints to a file under that name through the print dialog.
+    QStringList printAs(const QString& name) {
+        const std::size_t seen = dialogs.boxes().size();
+        dialogs.queuePrintFile(name);
+        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Print));
         QStringList shown;
         for (std::size_t i = seen; i < dialogs.boxes().size(); ++i) {
             const auto& box = dialogs.boxes()[i];
@@ -128,6 +147,99 @@ TEST_F(ExportFaults, OntoAFullDiskOverAnEarlierExport) {
     ASSERT_FALSE(dialogs.progresses().empty());
     EXPECT_LT(dialogs.progresses().back().reached, dialogs.progresses().back().total)
         << "the export went on past the full disk";
+}
+
+// Lines enough for this many pages of the default page (59 rows a page).
+QStringList linesForPages(int pages) {
+    QStringList lines;
+    for (int i = 0; i < (pages - 1) * 59 + 30; ++i) {
+        lines.append(QStringLiteral("EGAL   = %1,25").arg(i * 7919));
+    }
+    return lines;
+}
+
+// Fills a folder's file system up to `left` bytes with a file of zeros.
+void fillUpTo(const QString& folder, qint64 left) {
+    const qint64 free = QStorageInfo(folder).bytesAvailable();
+    ASSERT_GT(free, left);
+    QFile filler(folder + QStringLiteral("/remplissage"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(filler.resize(0));
+    const QByteArray block(4096, '\0');
+    for (qint64 size = 0; size + block.size() <= free - left; size += block.size()) {
+        ASSERT_EQ(filler.write(block), block.size());
+    }
+    ASSERT_TRUE(filler.flush());
+}
+
+// A disk with a few KiB left, too few for the new PDF beside the earlier one.
+// The PDF's last bytes went out as the file was closed, unchecked: a one-page
+// export reported success and left the first 4 096 bytes of a PDF in place of
+// the earlier one.
+TEST_F(ExportFaults, OntoANearlyFullDiskOverAnEarlierExport) {
+    for (const int pages : {1, 10}) {
+        const QString folderName = QStringLiteral("presque-plein-%1").arg(pages);
+        const SmallFileSystem small(path(folderName), QStringLiteral("size=1m"));
+        REQUIRE_MOUNTED(small);
+        const QString pdf = path(folderName + QStringLiteral("/releve.pdf"));
+        form->controls().sheet->setLines(linesForPages(pages));
+        ASSERT_EQ(exportAs(pdf), QStringList()) << pages << " pages";
+        ASSERT_EQ(dialogs.progresses().back().total, pages);
+        ASSERT_GT(QFileInfo(pdf).size(), 8 * 1024) << "the new PDF would fit";
+        fillUpTo(path(folderName), 4 * 1024);
+        const auto before = contentsOf(folder.path());
+        form->controls().sheet->setLines(linesForPages(pages) + QStringList{QStringLiteral("+ 4")});
+
+        EXPECT_EQ(exportAs(pdf),
+                  QStringList{failure(pdf, "l'écriture du fichier a échoué (disque plein ?).")})
+            << pages << " pages";
+        EXPECT_TRUE(contentsOf(folder.path()) == before) << pages << " pages";
+        EXPECT_EQ(printAs(pdf),
+                  QStringList{failure(pdf, "l'écriture du fichier a échoué (disque plein ?).")})
+            << pages << " pages, printed to a file";
+        EXPECT_TRUE(contentsOf(folder.path()) == before) << pages << " pages, printed to a file";
+    }
+}
+
+// A name that leads to a FIFO, a socket or a device, as it is or through a
+// link, stays what it was: the export put a regular file holding the PDF in
+// its place, and through a link to /dev/null turned that device into a PDF.
+TEST_F(ExportFaults, NamesThatLeadToNoRegularFileAreRefused) {
+    const struct {
+        const char* what;
+        bool (*make)(const QString&);
+        bool asRoot;
+    } nodes[] = {
+        {"FIFO", faults::makeFifo, false},
+        {"socket", faults::makeSocket, false},
+        {"device", faults::makeNullDevice, true},
+    };
+    int number = 0;
+    for (const auto& node : nodes) {
+        if (node.asRoot && !isRoot()) {
+            std::printf("skipped: a %s node needs root\n", node.what);
+            continue;
+        }
+        for (const bool throughLink : {false, true}) {
+            const QString what = QString::fromUtf8(node.what) +
+                                 (throughLink ? QStringLiteral(" through a link") : QString());
+            const QString pdf = path(QStringLiteral("noeud%1.pdf").arg(++number));
+            const QString nodePath =
+                throughLink ? path(QStringLiteral("cible%1").arg(number)) : pdf;
+            ASSERT_TRUE(node.make(nodePath)) << qPrintable(what);
+            if (throughLink) {
+                ASSERT_TRUE(QFile::link(nodePath, pdf)) << qPrintable(what);
+            }
+            const QString kind = kindOf(pdf);
+            const auto before = contentsOf(folder.path());
+            const QString refused = failure(pdf, "Ce nom ne désigne pas un fichier ordinaire.");
+
+            EXPECT_EQ(exportAs(pdf), QStringList{refused}) << qPrintable(what);
+            EXPECT_EQ(printAs(pdf), QStringList{refused}) << qPrintable(what) << ", printed";
+            EXPECT_EQ(kindOf(pdf), kind) << qPrintable(what);
+            EXPECT_TRUE(contentsOf(folder.path()) == before) << qPrintable(what);
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The calculator core driven as the window drives it: each input byte picks a
-// key of the keypad, a typed character, an editing key, a menu command, a save
-// or a state-file load. After every action the calculator's invariants must
+// key of the keypad, a typed character, an editing key, a menu command, a save,
+// a state-file load or a paste. After every action the calculator's invariants must
 // hold, and what it told the window must make sense: displays that read as
 // numbers, sheet lines of the forms it writes, boxes among the known ones.
 // Errors the engine raises on purpose (CalcError) would reach the window's
@@ -55,6 +55,12 @@ private:
 const bool trace = std::getenv("ZYG_FUZZ_TRACE") != nullptr;
 
 constexpr std::string_view unsavedResult = "Impossible de sauvegarder resultat non affiché...";
+// How every refusal of a paste ends; it shows whether boxes are on or off.
+constexpr std::string_view nothingPasted = "rien n'a été collé.";
+
+bool isPasteRefusal(std::string_view text) {
+    return text.find(nothingPasted) != std::string_view::npos;
+}
 
 bool isKnownMessage(std::string_view text) {
     static constexpr std::string_view known[] = {
@@ -67,7 +73,8 @@ bool isKnownInformation(std::string_view text) {
     static constexpr std::string_view known[] = {
         "FIN DE PRISE EN COMPTE\rDU NOMBRE",
         "Vous devez reduire \rle nombre de chiffres\rpour prendre en compte 'E'", unsavedResult};
-    return std::find(std::begin(known), std::end(known), text) != std::end(known);
+    return std::find(std::begin(known), std::end(known), text) != std::end(known) ||
+           isPasteRefusal(text);
 }
 
 // A number as the sheet writes it: a masked value, cut to 25 characters.
@@ -135,7 +142,7 @@ public:
         } else {
             check(isKnownInformation(text), "unknown information", text);
         }
-        check(text == unsavedResult || calc_->state().messagesOn,
+        check(text == unsavedResult || isPasteRefusal(text) || calc_->state().messagesOn,
               "a box while information boxes are off", text);
     }
 
@@ -169,11 +176,17 @@ enum Action : std::uint8_t {
     InformationBoxes = Decimals0 + 5,
     Save,      // next byte: whether the files were written
     LoadState, // next bytes: the state record
+    Paste,     // next bytes: the length of the text, then its characters
     ActionCount
 };
 
 // The characters the keyboard may send: the calculator's own, and a few it ignores.
 constexpr std::string_view typable = "0123456789,.+-*/= Ee\r";
+// The characters of pasted texts: those of numbers as people copy them, and
+// a letter and a "?" that no number has.
+constexpr std::string_view pastable[] = {
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", ".", "+", "-", "E", "e", " ", "\t",
+    "\r", "\n", "\u00A0", "\u202F", "'", "\u2019", "x", "?"};
 constexpr std::string_view masks[] = {"#0", "#0.#", "#0.##", "#0.###", "#0.####"};
 constexpr std::string_view exponentSuffix = "E+00";
 
@@ -234,9 +247,23 @@ private:
         case LoadState:
             loadState(input);
             break;
+        case Paste:
+            paste(input);
+            break;
         default:
             break;
         }
+    }
+
+    // Mostly short texts, some longer than any number may be.
+    void paste(InputBytes& input) {
+        const std::size_t length = input.next() % 40;
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) {
+            text += pastable[input.next() % std::size(pastable)];
+        }
+        pasted_ = text;
+        calc_.pasteNumber(text);
     }
 
     // A record the calculator saves must be one its load takes back.
@@ -301,13 +328,16 @@ private:
             "Euro", "Franc", "rc", "x2", "pi",   "STO", "F", "D", "M"};
         static_assert(std::size(keyNames) == keyCount);
         static constexpr const char* otherNames[] = {
-            "typed",      "Delete",     "Insert",     "End",   "decimals 0", "decimals 1",
-            "decimals 2", "decimals 3", "decimals 4", "boxes", "save",       "load"};
+            "typed",      "Delete",     "Insert", "End",  "decimals 0", "decimals 1", "decimals 2",
+            "decimals 3", "decimals 4", "boxes",  "save", "load",       "paste"};
         static_assert(std::size(otherNames) == ActionCount - TypedCharacter);
         std::string name =
             action < TypedCharacter ? keyNames[action] : otherNames[action - TypedCharacter];
         if (action == TypedCharacter) {
             name += typed_ == '\r' ? std::string(" CR") : std::string(" '") + typed_ + '\'';
+        }
+        if (action == Paste) {
+            name += " \"" + pasted_ + '"';
         }
         const EngineState state = calc_.state();
         const std::string op1(state.operand1.text());
@@ -371,6 +401,7 @@ private:
     std::optional<StateRecord> saved_;
     bool maskWithoutExponent_ = false;
     char typed_ = '\0';
+    std::string pasted_;
 };
 
 } // namespace

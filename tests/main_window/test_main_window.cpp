@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -69,16 +70,23 @@ TEST_F(MainWindow, ControlsHaveTheirPositionsCaptionsAndTags) {
     writeValidPicture();
     zyg::MainWindow& window = create();
     const ControlCase cases[] = {
-        {"Button1", {132, 154, 40, 40}, "1", 0},       {"Button10", {182, 204, 40, 40}, "0", 0},
-        {"Button11", {232, 204, 40, 40}, "-/+", 0},    {"Button12", {132, 204, 40, 40}, ",", 0},
-        {"Button13", {132, 254, 40, 40}, "&pi", 5},    {"Button14", {60, 54, 40, 40}, "&C", 0},
-        {"Button15", {10, 54, 40, 40}, "&zero", 0},    {"Button16", {182, 254, 40, 40}, "=", 0},
-        {"Button20", {338, 104, 30, 40}, "/", 0},      {"Button21", {298, 204, 70, 40}, "E&uro", 1},
-        {"Button22", {298, 254, 70, 40}, "Fr&anc", 2}, {"Button23", {298, 154, 30, 40}, "&rc", 3},
-        {"Button24", {232, 254, 40, 41}, "E", 0},      {"Button25", {338, 154, 30, 40}, "&x²", 4},
-        {"Button26", {10, 104, 40, 140}, "S&TO", 9},   {"Button27", {60, 104, 40, 40}, "&F", 6},
+        {"Button1", {132, 154, 40, 40}, "1", 0},      {"Button2", {182, 154, 40, 40}, "2", 0},
+        {"Button3", {232, 154, 40, 40}, "3", 0},      {"Button4", {132, 104, 40, 40}, "4", 0},
+        {"Button5", {182, 104, 40, 40}, "5", 0},      {"Button6", {232, 104, 40, 40}, "6", 0},
+        {"Button7", {132, 54, 40, 40}, "7", 0},       {"Button8", {182, 54, 40, 40}, "8", 0},
+        {"Button9", {232, 54, 40, 40}, "9", 0},       {"Button10", {182, 204, 40, 40}, "0", 0},
+        {"Button11", {232, 204, 40, 40}, "-/+", 0},   {"Button12", {132, 204, 40, 40}, ",", 0},
+        {"Button13", {132, 254, 40, 40}, "&pi", 5},   {"Button14", {60, 54, 40, 40}, "&C", 0},
+        {"Button15", {10, 54, 40, 40}, "&zero", 0},   {"Button16", {182, 254, 40, 40}, "=", 0},
+        {"Button17", {298, 54, 30, 40}, "+", 0},      {"Button18", {298, 104, 30, 40}, "-", 0},
+        {"Button19", {338, 54, 30, 40}, "*", 0},      {"Button20", {338, 104, 30, 40}, "/", 0},
+        {"Button21", {298, 204, 70, 40}, "E&uro", 1}, {"Button22", {298, 254, 70, 40}, "Fr&anc", 2},
+        {"Button23", {298, 154, 30, 40}, "&rc", 3},   {"Button24", {232, 254, 40, 41}, "E", 0},
+        {"Button25", {338, 154, 30, 40}, "&x²", 4},   {"Button26", {10, 104, 40, 140}, "S&TO", 9},
+        {"Button27", {60, 104, 40, 40}, "&F", 6},     {"Button28", {60, 154, 40, 40}, "&D", 7},
         {"Button29", {60, 204, 40, 40}, "&M", 8},
     };
+    ASSERT_EQ(std::size(cases), zyg::keyCount) << "every key, pinned here as it is";
     for (const ControlCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto* button = window.findChild<QPushButton*>(QString::fromLatin1(c.name));

@@ -2,8 +2,9 @@
 // back with pdftotext and pdfinfo: a title line with the date at the head of
 // every page, "page N / M" at its foot, every line of the sheet in order and
 // none cut short; a cancelled export leaves no file and an earlier one as it
-// was; the busy pointer shows while sheets are loaded and exported; each
-// line is centred on the page as on the sheet, its blanks included.
+// was; the busy pointer shows while sheets are loaded and exported, and while
+// a paste reads the clipboard; each line is centred on the page as on the
+// sheet, its blanks included.
 #include "main_window.h"
 #include "scripted_dialogs.h"
 #include "sheet_lines.h"
@@ -12,24 +13,29 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -222,6 +228,27 @@ public:
         const QCursor* pointer = QApplication::overrideCursor();
         return pointer != nullptr && pointer->shape() == Qt::WaitCursor;
     }
+};
+
+// Clipboard text that notes the pointer whenever it is read.
+class WatchedClipboardText : public QMimeData {
+public:
+    WatchedClipboardText(QString text, std::vector<bool>& busyWhenRead)
+        : text_(std::move(text)), busyWhenRead_(busyWhenRead) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& format) const override {
+        return format == QStringLiteral("text/plain");
+    }
+
+protected:
+    QVariant retrieveData(const QString&, QMetaType) const override {
+        busyWhenRead_.push_back(PointerWatchingDialogs::isBusy());
+        return text_;
+    }
+
+private:
+    QString text_;
+    std::vector<bool>& busyWhenRead_;
 };
 
 class SheetPdf : public zyg::test::WindowFixture<PointerWatchingDialogs> {
@@ -442,6 +469,41 @@ TEST_F(SheetPdf, TheBusyPointerWhileTheWorkRuns) {
     dialogs.queueFile(QStringLiteral("nulle-part/releve"));
     form->activateMenuItem(form->menuItem(zyg::MenuCommand::Export));
     EXPECT_EQ(dialogs.busyAtBox, std::vector<bool>({false, false}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A line separator typed or pasted into a line of the sheet (U+2028) shows
+// as a line end and is saved as one: the page ends the line there too, where
+// it drew the two halves as one row.
+TEST_F(SheetPdf, ALineSeparatorEndsALineOnThePageAsInTheSavedFile) {
+    type("1=");
+    form->controls().sheet->setLines(
+        {QStringLiteral("avant"), QStringLiteral("un\u2028deux"), QStringLiteral("après")});
+    const QTextBlock parted = form->controls().sheet->document()->findBlockByNumber(1);
+    ASSERT_TRUE(parted.text().contains(QChar::LineSeparator)) << "one line of the sheet";
+    ASSERT_EQ(parted.layout()->lineCount(), 2) << "two lines on the screen";
+
+    dialogs.queueFile(QStringLiteral("feuille.zyg"));
+    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Save));
+    const std::optional<QByteArray> saved = bytesOf(path(QStringLiteral("feuille.zyg")));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, QByteArray("avant\r\nun\r\ndeux\r\napr\xE8s\r\n"));
+
+    exportAs(QStringLiteral("feuille.pdf"));
+    EXPECT_EQ(bodyOf(pagesOf(path(QStringLiteral("feuille.pdf")))),
+              QStringList({"avant", "un", "deux", "après"}));
+}
+
+// A clipboard of many megabytes takes seconds to read and convert: the busy
+// pointer shows while it is read, and is gone when the refusal's box shows.
+TEST_F(SheetPdf, TheBusyPointerWhileAPasteReadsTheClipboard) {
+    std::vector<bool> busyWhenRead;
+    QGuiApplication::clipboard()->setMimeData(
+        new WatchedClipboardText(QStringLiteral("12 x"), busyWhenRead));
+    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Paste));
+    EXPECT_FALSE(busyWhenRead.empty());
+    EXPECT_EQ(busyWhenRead, std::vector<bool>(busyWhenRead.size(), true));
+    EXPECT_EQ(dialogs.busyAtBox, std::vector<bool>{false});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -17,7 +17,8 @@
 #                          its writes fail there as on a full disk
 # The folder's path is written @DIR@ in the expected output. When zyg-replay
 # exits with another status than 0, its status and error text are compared too
-# ("exit: N" and the text after it).
+# ("exit: N" and the text after it). When it exits with 0, its error text may
+# hold only the lines that allowed_stderr allows.
 # With ZYG_UPDATE_SCENARIOS=1 the expected file is rewritten from the output:
 # read the difference before committing it.
 set -euo pipefail
@@ -107,4 +108,17 @@ fi
 if ! diff -u --label "$name.expected" --label "$name (actual)" "$expected" "$work/actual"; then
     echo "scenario $name failed: the output differs from $name.expected (diff above)"
     exit 1
+fi
+
+# Whatever else zyg-replay writes to its standard error is a warning that the
+# program should not give, and fails the scenario: only the offscreen
+# platform's own notices, listed in allowed_stderr (one extended regular
+# expression a line, matching a whole line), may be there.
+if [ "$status" -eq 0 ]; then
+    unexpected=$(grep -v -E -x -f "$(dirname "$0")/allowed_stderr" "$work/stderr" || true)
+    if [ -n "$unexpected" ]; then
+        echo "scenario $name failed: unexpected standard error:"
+        echo "$unexpected"
+        exit 1
+    fi
 fi

@@ -1,5 +1,6 @@
 #include "clipboard_commands.h"
 
+#include "busy_pointer.h"
 #include "calculator.h"
 #include "sheet_panel.h"
 
@@ -15,8 +16,14 @@ void ClipboardCommands::copyDisplay() {
     QGuiApplication::clipboard()->setText(display_.text().trimmed());
 }
 
+// A clipboard of many megabytes takes seconds to fetch and convert: the busy
+// pointer shows meanwhile, and is gone before the core may answer with a box.
 void ClipboardCommands::pasteNumber() {
-    const QByteArray bytes = QGuiApplication::clipboard()->text().toUtf8();
+    QByteArray bytes;
+    {
+        const BusyPointer busy;
+        bytes = QGuiApplication::clipboard()->text().toUtf8();
+    }
     // As every typed character that reaches the calculator does.
     sheet_.followProtection();
     calculator_.pasteNumber(

@@ -1,6 +1,8 @@
 #include "print_commands.h"
 
 #include "busy_pointer.h"
+#include "save_targets.h"
+#include "sheet_print.h"
 #include "sheet_view.h"
 
 #include <QAction>
@@ -25,6 +27,9 @@ QString exportFailureText(zyg::ExportOutcome outcome, const QString& path) {
         break;
     case zyg::ExportOutcome::NameTakenByFolder:
         reason = QStringLiteral("un dossier porte déjà ce nom.");
+        break;
+    case zyg::ExportOutcome::NotAFile:
+        reason = zyg::faultReason(zyg::SaveTarget::Fault::NotAFile) + u'.';
         break;
     case zyg::ExportOutcome::CannotCreate:
         reason = QStringLiteral("le dossier n'accepte pas de nouveau fichier "

@@ -70,6 +70,19 @@ SaveTarget saveTargetOf(const QString& name) {
     return target;
 }
 
+QString faultReason(SaveTarget::Fault fault) {
+    switch (fault) {
+    case SaveTarget::Fault::Folder:
+        return QStringLiteral("Ce nom désigne un dossier");
+    case SaveTarget::Fault::NotAFile:
+        return QStringLiteral("Ce nom ne désigne pas un fichier ordinaire");
+    case SaveTarget::Fault::None:
+    case SaveTarget::Fault::SystemError:
+        break;
+    }
+    return {};
+}
+
 bool sameFile(const SaveTarget& first, const SaveTarget& second) {
     if (first.exists != second.exists) {
         return false;
@@ -118,6 +131,23 @@ void OldFileAside::putBack() {
         fs::rename(aside_, file_, error);
         kept_ = false;
     }
+}
+
+PairReplacement replacePair(const SaveTarget& sheetTarget, const std::function<bool()>& commitSheet,
+                            const std::function<bool()>& commitState, std::error_code& asideError) {
+    OldFileAside oldSheet(sheetTarget);
+    if (!oldSheet.moveAside(asideError)) {
+        return PairReplacement::OldSheetNotMoved;
+    }
+    if (!commitSheet()) {
+        oldSheet.putBack();
+        return PairReplacement::SheetRefused;
+    }
+    if (!commitState()) {
+        oldSheet.undoReplacement();
+        return PairReplacement::StateRefused;
+    }
+    return PairReplacement::Done;
 }
 
 void OldFileAside::undoReplacement() {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace zyg {
@@ -25,6 +26,11 @@ struct SaveTarget {
 };
 
 SaveTarget saveTargetOf(const QString& name);
+
+// Why nothing is written to a name with this fault, as the messages of the
+// saves and exports say it; empty for None and SystemError, whose reason
+// the system gives.
+QString faultReason(SaveTarget::Fault fault);
 
 // Whether two targets are one file: the same file under two names or two
 // links, or one new name reached two ways.
@@ -65,5 +71,21 @@ private:
     bool exists_ = false;
     bool kept_ = false;
 };
+
+// How far the replacement of a pair's two files went.
+enum class PairReplacement {
+    Done,
+    OldSheetNotMoved, // the old sheet file could not go aside: nothing changed
+    SheetRefused,     // the new sheet file did not take its name: nothing changed
+    StateRefused,     // the new state file did not: the sheet's name is as it was
+};
+
+// With both new files complete: the old sheet file goes aside, the new sheet
+// file takes its name (commitSheet), then the new state file takes its own
+// (commitState). Should the state file fail, the sheet's name gets its old
+// file back, or goes when there was none: both files are replaced, or
+// neither. asideError tells why the old sheet file could not go aside.
+PairReplacement replacePair(const SaveTarget& sheetTarget, const std::function<bool()>& commitSheet,
+                            const std::function<bool()>& commitState, std::error_code& asideError);
 
 } // namespace zyg

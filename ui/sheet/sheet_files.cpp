@@ -234,9 +234,8 @@ SaveTarget checkedTarget(const QString& name, Role role) {
     case SaveTarget::Fault::None:
         return target;
     case SaveTarget::Fault::Folder:
-        throw cannotCreate(name, QStringLiteral("Ce nom désigne un dossier"));
     case SaveTarget::Fault::NotAFile:
-        throw cannotCreate(name, QStringLiteral("Ce nom ne désigne pas un fichier ordinaire"));
+        throw cannotCreate(name, faultReason(target.fault));
     case SaveTarget::Fault::SystemError:
         break;
     }
@@ -266,26 +265,31 @@ FileFault writeFault(const QFileDevice& file) {
                                                                                    : accessDenied;
 }
 
-// Both files are complete before either takes its name. The old sheet file
-// stays aside until the state file has taken its own, and comes back if it
-// cannot: both files are replaced, or neither.
+// Both files are complete before either takes its name: both are replaced,
+// or neither.
 void commitPair(const SheetFilePair& pair, const SaveTarget& sheetTarget, QSaveFile& sheetFile,
                 QSaveFile& stateFile) {
-    OldFileAside oldSheet(sheetTarget);
-    std::error_code error;
-    if (!oldSheet.moveAside(error)) {
-        throw cannotCreate(pair.sheetPath, reasonOf(error));
-    }
-    if (!sheetFile.commit()) {
-        oldSheet.putBack();
+    std::error_code asideError;
+    std::error_code stateCause;
+    const auto commitState = [&] {
+        const SystemCause cause;
+        const bool committed = stateFile.commit();
+        stateCause = cause.code();
+        return committed;
+    };
+    switch (replacePair(
+        sheetTarget, [&] { return sheetFile.commit(); }, commitState, asideError)) {
+    case PairReplacement::Done:
+        return;
+    case PairReplacement::OldSheetNotMoved:
+        throw cannotCreate(pair.sheetPath, reasonOf(asideError));
+    case PairReplacement::SheetRefused:
         throw cannotCreate(pair.sheetPath, sheetFile.errorString());
+    case PairReplacement::StateRefused:
+        break;
     }
-    const SystemCause cause;
-    if (!stateFile.commit()) {
-        const std::error_code code = cause.code();
-        oldSheet.undoReplacement();
-        throw code ? systemFailure(Role::State, pair.statePath, code) : inOutError(accessDenied);
-    }
+    throw stateCause ? systemFailure(Role::State, pair.statePath, stateCause)
+                     : inOutError(accessDenied);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "sheet_print.h"
 
+#include "file_output.h"
+#include "save_targets.h"
 #include "sheet_text.h"
 
 #include <QDir>
@@ -11,7 +13,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRawFont>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace zyg {
 
@@ -32,6 +34,23 @@ constexpr qreal safeWidthShare = 0.97;
 // empty line (isEmptySheet tells those apart).
 bool holdsNoText(const QTextDocument& sheet) {
     return sheet.blockCount() == 1 && sheet.firstBlock().length() <= 1;
+}
+
+// A line separator typed or pasted into the sheet (U+2028) ends a line on
+// the screen and in the saved file: it ends one on the page too. Calls visit
+// with each line of a block's text until it says false.
+template <class Visit> bool forEachLineOf(QStringView text, Visit&& visit) {
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar ch = text[at];
+        if (ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator) {
+            if (!visit(text.sliced(start, at - start))) {
+                return false;
+            }
+            start = at + 1;
+        }
+    }
+    return visit(text.sliced(start));
 }
 
 QStringView withoutTrailingBlanks(QStringView text) {
@@ -142,27 +161,31 @@ public:
 
     int rowsPerPage() const { return rowsPerPage_; }
 
-    // The rows a line takes on the page: one, unless it is too wide.
+    // The rows a block takes on the page: one a line, unless it is too wide.
     int rowCount(const QTextBlock& block) const {
-        if (block.length() - 1 <= surelyFitting_) {
-            return 1;
-        }
-        const QString text = block.text();
-        return fits(text) ? 1 : static_cast<int>(wrapped(text).size());
+        int rows = 0;
+        forEachLineOf(block.text(), [&](QStringView line) {
+            rows += line.size() <= surelyFitting_ || fits(line)
+                        ? 1
+                        : static_cast<int>(wrapped(line.toString()).size());
+            return true;
+        });
+        return rows;
     }
 
-    // Calls draw with every row of the line in turn; stops when it says false.
+    // Calls draw with every row of the block in turn; stops when it says false.
     template <class Draw> bool forEachRow(const QTextBlock& block, Draw&& draw) const {
-        const QString text = block.text();
-        if (text.size() <= surelyFitting_ || fits(text)) {
-            return draw(QStringView(text));
-        }
-        for (const QString& row : wrapped(text)) {
-            if (!draw(QStringView(row))) {
-                return false;
+        return forEachLineOf(block.text(), [&](QStringView line) {
+            if (line.size() <= surelyFitting_ || fits(line)) {
+                return draw(line);
             }
-        }
-        return true;
+            for (const QString& row : wrapped(line.toString())) {
+                if (!draw(QStringView(row))) {
+                    return false;
+                }
+            }
+            return true;
+        });
     }
 
     void drawTitle() {
@@ -304,6 +327,25 @@ void keepPageBuffersInTheHeap() {
     (void)done;
 }
 
+// As a save: only a regular file or a new name is written to, and a link
+// leads to the file that takes the PDF.
+std::optional<ExportOutcome> refusalOf(const SaveTarget& target, const QString& path) {
+    switch (target.fault) {
+    case SaveTarget::Fault::None:
+        break;
+    case SaveTarget::Fault::Folder:
+        return ExportOutcome::NameTakenByFolder;
+    case SaveTarget::Fault::NotAFile:
+        return ExportOutcome::NotAFile;
+    case SaveTarget::Fault::SystemError:
+        return ExportOutcome::CannotCreate;
+    }
+    if (!QFileInfo(path).absoluteDir().exists()) {
+        return ExportOutcome::MissingFolder;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 PrintOutcome printSheet(const QTextDocument& sheet, QPagedPaintDevice& device,
@@ -330,18 +372,14 @@ PrintOutcome printSheet(const QTextDocument& sheet, QPagedPaintDevice& device,
 ExportOutcome exportSheetToPdf(const QTextDocument& sheet, const QString& path,
                                const QPageLayout& pageLayout, const SheetPrintLook& look,
                                const PageProgress& progress) {
-    const QFileInfo target(path);
-    if (target.isDir()) {
-        return ExportOutcome::NameTakenByFolder;
+    const SaveTarget target = saveTargetOf(path);
+    if (const std::optional<ExportOutcome> refused = refusalOf(target, path)) {
+        return *refused;
     }
-    if (!target.absoluteDir().exists()) {
-        return ExportOutcome::MissingFolder;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    FileOutput file(target.path);
+    if (!file.openForWriting()) {
         return ExportOutcome::CannotCreate;
     }
-    bool writeFailed = false;
     PrintOutcome outcome = PrintOutcome::Failed;
     {
         QPdfWriter writer(&file);
@@ -351,15 +389,13 @@ ExportOutcome exportSheetToPdf(const QTextDocument& sheet, const QString& path,
         // The pages go out as they are done: a full disk stops the work at
         // the next page rather than after the last one.
         outcome = printSheet(sheet, writer, look, [&](int done, int count) {
-            writeFailed = file.error() != QFileDevice::NoError;
-            return !writeFailed && progress(done, count);
+            return !file.failed() && progress(done, count);
         });
     }
-    if (writeFailed || outcome == PrintOutcome::Failed) {
+    if (file.failed() || outcome == PrintOutcome::Failed) {
         return ExportOutcome::WriteFailed;
     }
     if (outcome == PrintOutcome::Cancelled) {
-        file.cancelWriting();
         return ExportOutcome::Cancelled;
     }
     return file.commit() ? ExportOutcome::Exported : ExportOutcome::WriteFailed;

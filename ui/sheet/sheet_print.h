@@ -37,13 +37,15 @@ enum class ExportOutcome {
     Cancelled,
     MissingFolder,     // the folder of the name does not exist
     NameTakenByFolder, // the name is that of a folder
+    NotAFile,          // the name leads to a device, a FIFO or a socket
     CannotCreate,      // the folder takes no new file (read-only, access refused)
     WriteFailed,       // a write failed on the way (full disk) or the file kept its old name
 };
 
-// Writes the sheet as a PDF under path. The PDF is written beside that name
-// and takes it only once complete, so an export that is cancelled or fails
-// leaves no file behind and an earlier file of that name as it was.
+// Writes the sheet as a PDF under path, as a sheet file is saved: the PDF is
+// written beside that name, every write checked, and takes the name only once
+// complete, so an export that is cancelled or fails leaves no file behind and
+// an earlier file of that name as it was.
 ExportOutcome exportSheetToPdf(const QTextDocument& sheet, const QString& path,
                                const QPageLayout& pageLayout, const SheetPrintLook& look,
                                const PageProgress& progress);

@@ -185,8 +185,8 @@ constexpr std::string_view typable = "0123456789,.+-*/= Ee\r";
 // The characters of pasted texts: those of numbers as people copy them, and
 // a letter and a "?" that no number has.
 constexpr std::string_view pastable[] = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", ".", "+", "-", "E", "e", " ", "\t",
-    "\r", "\n", "\u00A0", "\u202F", "'", "\u2019", "x", "?"};
+    "0", "1", "2", "3", "4",  "5",  "6",  "7",      "8",      "9", ",",      ".", "+",
+    "-", "E", "e", " ", "\t", "\r", "\n", "\u00A0", "\u202F", "'", "\u2019", "x", "?"};
 constexpr std::string_view masks[] = {"#0", "#0.#", "#0.##", "#0.###", "#0.####"};
 constexpr std::string_view exponentSuffix = "E+00";
 

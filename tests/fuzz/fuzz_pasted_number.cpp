@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -121,8 +121,9 @@ std::string withoutSeparators(std::string_view text) {
     static constexpr std::string_view wide[] = {"\u00A0", "\u202F", "\u2019"};
     std::string kept;
     while (!text.empty()) {
-        const auto separator = std::find_if(std::begin(wide), std::end(wide),
-                                            [&](std::string_view s) { return text.starts_with(s); });
+        const auto separator =
+            std::find_if(std::begin(wide), std::end(wide),
+                         [&](std::string_view s) { return text.starts_with(s); });
         if (separator != std::end(wide)) {
             text.remove_prefix(separator->size());
             continue;

@@ -1,6 +1,5 @@
 #include "status_hints.h"
 
-
 #include <QStatusBar>
 
 namespace zyg {

@@ -96,9 +96,9 @@ void ViscosityWindow::createControls() {
     calculateButton_->setGeometry(16, 176, 97, 25);
     calculateButton_->setAutoDefault(false); // Enter in an edit does not press it
     connect(calculateButton_, &QPushButton::clicked, this, &ViscosityWindow::calculate);
-    for (QWidget* field : {static_cast<QWidget*>(viscosity100_),
-                           static_cast<QWidget*>(viscosity40_),
-                           static_cast<QWidget*>(calculateButton_)}) {
+    for (QWidget* field :
+         {static_cast<QWidget*>(viscosity100_), static_cast<QWidget*>(viscosity40_),
+          static_cast<QWidget*>(calculateButton_)}) {
         showFocusFrame(*field);
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's three windows, owned by one object. The main window is
 // created with it; the About and viscosity-index windows the first time they
 // are asked for, which is when they are first shown, so that start-up does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ZYG CALCULETTE: the calculator's program entry. It reads no command line.
 #include "application.h"
 #include "qt_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four operations and the one-operand functions on the operands.
 #include "operands.h"
 

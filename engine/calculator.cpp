@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator core's dispatch of keys, its options, saving and loading,
 // and what it tells the window.
 #include "calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator core: every behaviour of the keys, commands in and events
 // out. The main window, zyg-replay, the tests and the fuzzers drive this one
 // object; the window only maps its widgets and keys to these commands and the

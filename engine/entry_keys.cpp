@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys that type and correct a number: the digits and the comma, the
 // sign, "E", "C", Delete and the reset key.
 #include "calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error kinds raised by the number conversions, the arithmetic and the files.
 // Their texts are the French messages the user sees in the general error box.
 #pragma once

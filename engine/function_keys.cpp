@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function keys: Euro, Franc, square root, square and pi.
 #include "calculator.h"
 

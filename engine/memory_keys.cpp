@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // STO and the memory keys F, D and M.
 #include "calculator.h"
 

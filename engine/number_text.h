@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between doubles and the calculator's number texts.
 // The decimal separator is always the comma and there is no digit grouping,
 // whatever the locale of the process.

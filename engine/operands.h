@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two operands of the calculator as fixed-width texts, with the entry
 // that edits them: the active operand, the cursor and its limit, the comma and
 // exponent flags and the display mask. Operands is a plain value; each of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operator and equals keys: the pending operation computed into operand
 // 1 and the lines it writes on the sheet.
 #include "calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a number text: parseNumber.
 #include "number_text.h"
 

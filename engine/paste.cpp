@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A number pasted from the clipboard, entered as the keyboard enters it.
 #include "calculator.h"
 

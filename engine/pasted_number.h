@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a number pasted from the clipboard: the forms in which spreadsheets,
 // bank statements and other calculators hand out a number, turned into the
 // keys that enter it.

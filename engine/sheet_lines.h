@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of every line the calculator writes on its sheet, UTF-8: the
 // lines of a calculation step and the fixed blocks of the keys that end a
 // chain, and the sheet's heading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state file of a saved sheet: one record of 112 bytes holding the three
 // memories, the two operand texts, the active operand and the chain flag.
 // Numbers are little-endian, doubles IEEE 754 binary64. The record is packed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One row of the viscosity table file "viscosite.tab": four IEEE 754 doubles,
 // little-endian, 32 bytes, no header and no padding. The window reads rows with
 // unpackRow; the table generator writes them with packRow, so both sides share

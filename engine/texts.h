@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculator core tells the user: the texts of its boxes and of the
 // status bar for STO and the memory keys. UTF-8, as every text inside the
 // program; the sheet's lines are in sheet_lines.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viscosity index of an oil (ASTM D2270) from its kinematic viscosities at
 // 100 degC and 40 degC, as the viscosity-index window lists it, and the table
 // of basic values it looks the first one up in.

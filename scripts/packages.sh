@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian packages the project needs, installed on first use.
 # Sourced by scripts/run and scripts/test.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the number text conversions beside the standard conversions they
 // build on, over the same values in the same run, with the ratios at the end.
 //

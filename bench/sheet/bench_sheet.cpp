@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of appending one line to the calculation sheet, shown on screen, as
 // the sheet grows: a sheet of one line is the baseline, and the ratios of CPU
 // time at the end (the machine may be shared) show that a long sheet appends

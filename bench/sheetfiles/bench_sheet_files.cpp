@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving a long sheet beside what its parts cost on their own:
 // loading against the text area taking the same text (the least a load can
 // cost), saving against writing the same bytes in one piece.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and resident memory of programs, seen from outside: each run
 // starts the program and watches the X server until its window of the given
 // title is mapped, then until the first drawing reaches that window (the X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets window of the calculator's kind costs to start: a
 // 665 x 378 client area below a menu bar, a status bar, 30 buttons, a label
 // and a plain-text area, and nothing else. bench_startup measures the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A press of "VI CALCULER" in the real viscosity-index window, timed from the
 // click to the list shown, with the table generated from the standard
 // (49 801 rows, Y from 2,00 to 500,00). Baselines, measured in the same run:

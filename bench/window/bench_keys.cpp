@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of a key typed into the main window as the sheet grows: digits,
 // operators and "=" go as key events through the toolkit's routing to the
 // window's handlers, exactly as zyg-replay types them, on sheets of 0,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading long sheets through the main window's menu items, each
 // beside the least that its work can cost, in the same run:
 //   save: the window writes the pair; baselines: the standard library copies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window benchmarks share: the real main window on Qt's offscreen
 // platform with scripted dialogs, long sheets made of the program's own kinds
 // of line, waiting until the window answers again, medians, and the resident

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a screen reader sees it: every key has a French name and
 // a description, and the display and the sheet read out what they show.
 #include "application.h"

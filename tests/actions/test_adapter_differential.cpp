@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window is an adapter of the calculator core: for seeded random streams
 // of user actions on the real main window, what it shows (the display, the
 // lines added to the sheet, the boxes, the "C" key) must equal what the core

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random streams of user actions on the real windows: clicks on every
 // key, typed characters and named keys routed by the toolkit, menu items,
 // double clicks on the sheet, saving and loading, the About and viscosity

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the program does it: the main window at once, the About and
 // viscosity-index windows when they are first shown, each with the
 // application icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own texts in French: the buttons of the file dialogs and the
 // sheet's context menu, with the translations the program loads at start-up.
 #include "application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full-stop rule of the general error box and the scripted dialogs that
 // tests and zyg-replay answer boxes with.
 #include "dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture is taken from the working directory when it is there, else from
 // the installed data folder, so that the installed program started anywhere
 // shows it; found nowhere, the box names the working directory's file. One

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints, one JSON line each, the text changes that a screen reader hears
 from the accessibility bus: the name of the element and the text inserted.
 Prints "ready" once listening, and stops after SECONDS.

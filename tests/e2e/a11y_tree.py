@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints, as JSON, the accessible tree of one running program as a screen
 reader sees it over the accessibility bus: role, name, description, text,
 screen extents, states and key bindings (shortcuts, accelerator letters) of

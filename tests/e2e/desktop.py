@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A throwaway desktop for the real-window tests.
 
 Desktop starts an X server (Xvfb) on a free display, a session bus (the

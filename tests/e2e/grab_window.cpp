@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zyg-grab-window WINDOW-ID OUT.png: saves what an X window shows, as the
 // screen has it, for the screenshots of the real-window tests.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package: built with CPack from the build folder, its contents and
 dependencies checked, then unpacked into a throwaway root and started from
 there the way the menu entry starts it, under Xvfb, also as an ordinary user

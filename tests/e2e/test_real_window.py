@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calculator as a person uses it: the real program in a real X window
 (Xvfb), driven by real key presses and mouse clicks (xdotool), and read back
 through what the person gets: the files written, the X windows on the screen,

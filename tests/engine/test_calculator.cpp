@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator core driven by key sequences, as a person drives the window:
 // what it tells its observer (display, sheet lines, boxes, the "C" key) and
 // the state it is left in.

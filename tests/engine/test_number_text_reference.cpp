@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differential check of shortestText and formatWithMask against a reference built
 // another way: the exact decimal value of the double's bits by long arithmetic,
 // its shortest round-trip digits found by trying every length with strtod, and

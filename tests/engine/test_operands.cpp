@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operands as a value: entry, the display text, the arithmetic and the
 // functions, and what each operation reports.
 #include "operands.h"

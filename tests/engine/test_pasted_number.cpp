@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting a number: which clipboard texts read as one number and as which
 // keys, and what the calculator shows and says when one is pasted.
 #include "calculator.h"

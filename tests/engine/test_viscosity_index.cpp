@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viscosity-index computation and the search of its table, without the
 // window: the worked examples of the window's description, and the table
 // search against a plain search of the rows in file order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with scripted dialogs, saving and loading in a temporary
 // folder, for the fault tests: the pair's bytes as they are on disk, small
 // file systems mounted for a test, and the checks that the calculator works

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nodes that are no regular file, made in a test's own folder for the saves
 // and exports to refuse, and what a name is on disk.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults at exporting the sheet as a PDF, on the real main window: a folder
 // that is missing, a name taken by a folder, a read-only folder, a full disk
 // and a disk that has only a few KiB left; names that lead to a FIFO, a socket

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults at saving and loading a sheet, on the real main window: whatever
 // goes wrong, the user is told, a pair saved earlier is left byte for byte as
 // it was, and the calculator works on.

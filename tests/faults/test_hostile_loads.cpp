@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sheet files that a hostile user hands to a load: FIFOs and devices, files
 // far beyond any sheet, and a load with too little memory. Each is refused
 // with its message, at once, and the sheet, the display and the calculation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves onto names that a hostile user has prepared: devices, FIFOs, sockets
 // and folders behind the names, two names of one file, names one character
 // too long, a folder where another user's file cannot be replaced, a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks for the fuzz targets. A failed check prints what went wrong and
 // aborts, which libFuzzer and the corpus replay both report as a crash.
 #pragma once

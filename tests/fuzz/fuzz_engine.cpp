@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator core driven as the window drives it: each input byte picks a
 // key of the keypad, a typed character, an editing key, a menu command, a save,
 // a state-file load or a paste. After every action the calculator's invariants must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // parseNumber on any bytes: it returns a value or raises NotANumber, nothing
 // else. For every text it accepts, shortestText and formatWithMask of the value
 // must give texts that read back to that value as closely as they promise.

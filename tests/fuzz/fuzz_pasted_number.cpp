@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of pasted numbers on any text. Every text it accepts must type
 // exactly the operand that its keys type: pasted into a calculator, it leaves
 // the operand, the display and the entry state that typing the number's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet file as a load reads it and a save writes it back, on any bytes:
 // every byte decodes to one character of Windows-1252 and encodes back to
 // itself; the lines end at CR LF, a lone CR or a lone LF, as a reference

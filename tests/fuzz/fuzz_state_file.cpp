@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state file of a saved sheet as a load reads it, on any bytes: the
 // reader gives a record or none and never reads past the bytes; a record
 // packs and reads back the same; a record the load accepts goes into a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of a fuzz target built without libFuzzer: runs the target once
 // on each file named on the command line, or on every file of each directory
 // named, so that any build can replay the seed corpus or a crash file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as built at start-up: geometry, captions, Tags, fonts, tab
 // order, pointers, menus, and the boxes of a missing or bad image.bmp.
 #include "fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet printed and exported as a PDF through the real main window, read
 // back with pdftotext and pdfinfo: a title line with the date at the head of
 // every page, "page N / M" at its foot, every line of the sheet in order and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run_scenario.sh ZYG_REPLAY SCRIPT
 # Plays SCRIPT in a fresh temporary folder and compares what zyg-replay prints
 # with SCRIPT's .expected file. The folder starts with a copy of image.bmp;

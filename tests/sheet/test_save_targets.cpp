@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps by which a save replaces the two files of a pair, in a temporary
 // folder, with the commits of the new files played by the test: the old
 // sheet file goes aside and comes back, and a new sheet file goes again when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet_files.h"
 #include "sheet_text.h"
 #include "windows1252.h"

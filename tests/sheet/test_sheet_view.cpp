@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet widget: lines appended, read back whole, cleared and replaced.
 #include "sheet_view.h"
 

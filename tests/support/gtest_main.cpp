@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test that needs the toolkit: a QApplication around the
 // GoogleTest run.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the real windows share: a working folder of their own
 // with the picture the main window looks up there, and the window built,
 // shown and active, alone or as the program starts it. Boxes are answered by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading colours off a control's rendered pixels: the control is drawn with
 // its text and again with its text taken away; the pixels that differ are the
 // text's, and the blank drawing gives the background under them.

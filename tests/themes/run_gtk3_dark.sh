@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run_gtk3_dark.sh XVFB-RUN TEST-PROGRAM: runs the theme tests with the GTK 3
 # platform theme in its dark variant on a virtual X screen, in a home of
 # their own. Exits 77 (skipped) when xvfb-run is missing; the program skips

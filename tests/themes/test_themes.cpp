@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window under a light and a dark theme, read back from its pixels:
 // each text reads on its background at WCAG AA (4.5:1 at least), and the
 // control that holds the keyboard shows its focus frame, after a click as

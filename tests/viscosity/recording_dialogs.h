@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted dialogs of the program, which record every box as shown and
 // answer OK, plus the result list as it stood when each box was shown.
 #pragma once

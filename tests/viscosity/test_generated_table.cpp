@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table generated at build time from the basic values of ASTM D2270:
 // its rows, and the standard's worked examples typed into the window.
 

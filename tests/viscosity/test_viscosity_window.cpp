@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viscosity-index window driven through its widgets: keys typed into the
 // edits, clicks on "VI CALCULER", the list, the layout and the tab order.
 #include "viscosity_fixture.h"

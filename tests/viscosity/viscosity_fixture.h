@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture of the viscosity-index window's tests: the window shown with a
 // small table file written per test, and the texts it shows.
 #pragma once

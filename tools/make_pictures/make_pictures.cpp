@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures:
 //   zyg-make-pictures BACKGROUND.bmp ICON_FOLDER
 // writes the background picture (375 x 359, a Windows bitmap) and the

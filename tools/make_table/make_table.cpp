@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generates the viscosity table "viscosite.tab" read by the viscosity-index
 // window from the basic values L and H of ASTM D2270.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard in scripts:
 //   clipboard "TEXT"   puts TEXT on the clipboard; inside the quotes \" \\ \n
 //                      \r \t and \uXXXX (four hexadecimal digits) stand for

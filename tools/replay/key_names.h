@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key names of replay scripts: "Delete", "F10", "Ctrl+P", "Ctrl+F1", ...
 #pragma once
 

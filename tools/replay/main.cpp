@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zyg-replay [--trace] [SCRIPT]: builds the program's windows on Qt's
 // offscreen platform, plays the script (or standard input) and prints the
 // display, the status text, the sheet and every box shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What zyg-replay adds for printing and exporting the sheet:
 //   print PATH | print -   the PDF file that the next print dialog prints to
 //                          (its print-to-file choice); "-" cancels the dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a script of user actions on the program's windows and prints what a
 // person would see. One action a line:
 //   click NAME | dblclick NAME | move NAME     a control or menu item by name

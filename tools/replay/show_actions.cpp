@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "show_actions.h"
 
 #include "clipboard_actions.h"

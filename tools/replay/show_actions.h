@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What zyg-replay adds to look at the main window where a script stands. The
 // action "show WHAT" prints one line (or a few) at that point of the output:
 //   show focus           the control that holds the keyboard focus

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zyg-screenshot OUT.png [BUTTON...]: starts the main window offscreen in the
 // working directory (which should hold image.bmp), clicks the named keys in
 // order and saves a picture of the window, menu bar included, for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: shown modally from the menu, closing only hides it.
 #pragma once
 

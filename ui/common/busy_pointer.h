@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The busy pointer over every window of the program for as long as one of
 // these lives: the work runs on the one thread, and the windows would look
 // as if they had stopped answering.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours the windows' design fixes. A control that takes them gets its
 // text and its background together, in every state, so that a desktop theme
 // never pairs one of them with a colour of its own (black captions on a dark

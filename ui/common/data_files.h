@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data files that come with the program (the picture, the viscosity
 // table): a copy in the working directory goes first, so that a user can
 // put one of their own there; otherwise the installed one is used, wherever

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message box and dialog of the program goes through Dialogs, so that
 // tests and zyg-replay can script the answers. QtDialogs shows real modal
 // boxes; ScriptedDialogs records each box and answers from a queue.

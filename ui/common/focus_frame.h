@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the keyboard is, shows: the button or edit that holds the focus is
 // framed in its palette's highlight colour (or its text colour, where the
 // highlight would hardly show on its face), after a mouse click as after Tab,

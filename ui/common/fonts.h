@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faces the windows name, with a close free face in their place where
 // they are not installed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boxes and dialogs for tests and zyg-replay: every box is recorded and
 // answered from queues filled beforehand, and nothing blocks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says about the main window: a French name and
 // description for every key, and the display and the sheet named and read out
 // with the text they show.

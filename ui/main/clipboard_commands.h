@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying the display and pasting a number: two items of the "Vers..." menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the keypad and of the keyboard, and the calculator core's
 // events: the display, the sheet, the boxes and the "C" key mirror what the
 // core tells.

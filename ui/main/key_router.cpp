@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard input: the routing that brings each key to its handler.
 #include "key_router.h"
 

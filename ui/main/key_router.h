@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brings every key typed in the main window to the handler it is meant for.
 // Each key goes through these steps, in this order:
 //   1. menu shortcuts, wherever the focus is (the toolkit's shortcut map; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad in one table: each key of the main window with its layout name,
 // caption, role in the calculator, place, font, Tag, words for a screen
 // reader, and whether keys typed on it reach the calculator. The table drives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checkable items keep their check mark as their handler sets it: the toggle
 // that the toolkit makes on activation is undone before the handler runs (the
 // decimals items keep their radio-group behaviour).

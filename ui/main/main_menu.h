@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu bar, built from one table: each item with its menu,
 // caption, shortcut, layout name (its object name), help text and first state.
 // The window gives each item its handler. An entry may have a handler of its

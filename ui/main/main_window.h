@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: keypad, display, menus, status bar and the calculation
 // sheet. It is an adapter of the calculator core: clicks, keys and menu
 // commands become the core's commands, and the core's events become the

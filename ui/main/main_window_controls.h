@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls other than the keys and the menu items, for the
 // parts that describe them and for tests and tools that look at them.
 #pragma once

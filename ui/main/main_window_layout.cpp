@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layout: every control with its position, caption, Tag and font,
 // the tab order, the parts that do the work and the binding of events to
 // handlers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's client area in pixels: the picture with the keypad on the
 // left, the sheet's column on the right, the status bar below both.
 #pragma once

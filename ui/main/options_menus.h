@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Virgule menu (number of decimals) and the Options menu: information
 // boxes, sheet protection, the sheet's column and the display's font.
 #pragma once

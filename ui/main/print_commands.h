@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the sheet and exporting it as a PDF.
 #pragma once
 

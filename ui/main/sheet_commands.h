@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving the sheet with the calculator's state as a file pair.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet beside the keypad, and its protection: a protected
 // sheet is read-only; an unprotected one takes typing, until a calculator key
 // typed on it hands the keyboard back to the calculator. Double-clicking

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar's single text, and every hint the window's controls show in
 // it while the pointer moves over them. The memory keys' texts come from the
 // calculator core, which knows what a memory holds; the menu items' help texts

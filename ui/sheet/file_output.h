@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file written as the sheet files are: into a new file beside its name,
 // every write checked, and the name taken only once everything is written.
 // A write that fails, or a file given up, leaves no file behind and an

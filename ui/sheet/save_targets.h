@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files that a save of a sheet pair replaces: what each name leads to,
 // whether the two names are one file, and the old sheet file kept aside
 // until both new files are in place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading a sheet with the calculator's state as a pair of files:
 // the sheet file (the lines of the sheet in Windows-1252, each followed by
 // CR LF) and beside it the state file, named after it with "1.zy" appended

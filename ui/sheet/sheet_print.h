@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet on paper or in a PDF: black on white, every line centred on the
 // page as on the sheet, a title line with the date at the head of each page
 // and "page N / M" at its foot. A line too wide for the page goes on over as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a sheet file as the sheet's text area takes it: its line ends,
 // the shape of its lines, the memory the text area needs to show it, and the
 // one sheet that a text document cannot tell apart by its text alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet as a widget: a black text area of centred white lines,
 // wrapped on screen, to which the program only ever appends whole lines.
 #pragma once

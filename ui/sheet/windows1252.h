@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-byte code page of the sheet files, Windows-1252, both ways. Qt's
 // own converters offer it only when built with ICU, so the 32 characters of
 // 0x80 to 0x9F that differ from Latin-1 are tabled here. The five bytes that

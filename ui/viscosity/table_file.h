@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the viscosity table file: rows of 32 bytes, no header (table_row.h).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says about the viscosity-index window: the two entry
 // fields and the result list are named after what they hold.
 #pragma once

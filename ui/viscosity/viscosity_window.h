@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viscosity-index window: looks up the basic value H and D = L - H for the
 // viscosity at 100 degC in the table file "viscosite.tab" and lists H, the
 // exponent N, the viscosity index VI and, below 100, the index VI2 of the

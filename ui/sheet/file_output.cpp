@@ -12,7 +12,8 @@ namespace {
 // unreported and the file takes its name all the same.
 constexpr qsizetype heldMost = 256 * 1024;
 
-// A write may take part of the bytes; the next one then gives the reason.
+} // namespace
+
 bool writeAll(QIODevice& out, const char* data, qint64 size) {
     while (size > 0) {
         const qint64 written = out.write(data, size);
@@ -24,8 +25,6 @@ bool writeAll(QIODevice& out, const char* data, qint64 size) {
     }
     return true;
 }
-
-} // namespace
 
 FileOutput::FileOutput(const std::filesystem::path& target) : file_(QFileInfo(target).filePath()) {}
 

@@ -12,6 +12,10 @@
 
 namespace zyg {
 
+// Writes all of data to out, as many writes as it takes; false once a write
+// fails or takes nothing (the device then tells why).
+bool writeAll(QIODevice& out, const char* data, qint64 size);
+
 // For writers that do not look at what a write returns (QPdfWriter): a failed
 // write is remembered here, and what comes after it is dropped.
 class FileOutput : public QIODevice {

@@ -2,6 +2,7 @@
 #include "sheet_files.h"
 
 #include "errors.h"
+#include "file_output.h"
 #include "save_targets.h"
 #include "sheet_text.h"
 #include "windows1252.h"
@@ -189,19 +190,6 @@ StateRecord readStateRecord(QFile& stateFile) {
 
 // Characters encoded at a time: up to twice as many bytes go out per write.
 constexpr qsizetype sliceSize = 32 * 1024;
-
-// A write may take part of the bytes; the next one then gives the reason.
-bool writeAll(QIODevice& out, const char* data, qint64 size) {
-    while (size > 0) {
-        const qint64 written = out.write(data, size);
-        if (written <= 0) {
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
-}
 
 QString reasonOf(std::error_code error) {
     return QString::fromLocal8Bit(error.message());

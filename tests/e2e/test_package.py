@@ -262,7 +262,17 @@ class DebianPackage(unittest.TestCase):
                 self.assertEqual(os.stat(os.path.join(user.home, name)).st_uid, user.uid)
             self.assertEqual(desktop.visible_windows("^ZYG CALCULETTE$"), [window])
 
+            # The shortcut only reaches a window that the toolkit knows to be
+            # active, which there is no window manager to hurry after a dialog.
             desktop.focus(window)
+
+            def main_window_active():
+                found = tree()
+                return found is not None and any(
+                    "active" in frame.get("states", [])
+                    for frame in find(found, role="frame", name="ZYG CALCULETTE"))
+
+            wait_until(main_window_active, 20, "the main window active")
             desktop.keys("ctrl+q")
             self.assertEqual(started.wait_exit(10), 0)
             self.assertEqual(started.stderr(), "")

@@ -105,8 +105,12 @@ class RealWindow(unittest.TestCase):
     def quit_and_check(self, toolkit_notices=None):
         """Ctrl+Q ends the program at once, with success and nothing on stderr
         but the toolkit's own notices that match toolkit_notices."""
-        # There is no window manager to give the focus back after a dialog.
+        # There is no window manager to give the focus back after a dialog;
+        # the shortcut only reaches a window that the toolkit knows to be active.
         self.desktop.focus(self.desktop.wait_for_window(TITLE))
+        self.wait_tree(lambda tree: any("active" in frame.get("states", [])
+                                        for frame in find(tree, role="frame", name=TITLE)),
+                       "the main window active")
         self.desktop.keys("ctrl+q")
         self.assertEqual(self.program.wait_exit(10), 0)
         lines = self.program.stderr().splitlines()

@@ -1,0 +1,115 @@
+// Streams of commands to the calculator core as plain values, so that a
+// stream can be fed to a fresh calculator again, changed as a correction
+// changes it; and the window's side of the core, with the sheet it keeps.
+// Shared by the correction tests and the correction fuzzer.
+#pragma once
+
+#include "calculator.h"
+#include "state_record.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zyg::stream {
+
+struct Command {
+    enum Kind { Key, Character, Edit, Paste, Decimals, Boxes, Saved, StartSpan, Load };
+    Kind kind = Key;
+    int code = 0;
+    std::string text;     // a paste
+    StateRecord record{}; // a load
+};
+
+// The window: the sheet as lines, the display, the boxes and the "C" key.
+class Window : public CalculatorEvents {
+public:
+    std::vector<std::string> sheet;
+    std::size_t spanStart = 0; // the sheet's first line of the span
+    std::string display;
+    std::vector<std::string> boxes;
+    bool clearKeyEnabled = true;
+    std::size_t spanReplacements = 0;
+
+    void displayChanged(const std::string& text) override { display = text; }
+    void sheetLineAppended(const std::string& line) override { sheet.push_back(line); }
+    void noticeShown(NoticeKind, const std::string& text) override { boxes.push_back(text); }
+    void clearKeyEnabledChanged(bool enabled) override { clearKeyEnabled = enabled; }
+    void spanLinesReplaced(const std::vector<std::string>& lines) override {
+        sheet.resize(spanStart);
+        sheet.insert(sheet.end(), lines.begin(), lines.end());
+        ++spanReplacements;
+    }
+
+    std::vector<std::string> spanLines() const {
+        return {sheet.begin() + static_cast<std::ptrdiff_t>(spanStart), sheet.end()};
+    }
+};
+
+// Gives the command to the calculator as the window gives it; a load or a
+// span's start also marks where the window's span begins.
+inline void apply(Calculator& calc, Window& window, const Command& command) {
+    switch (command.kind) {
+    case Command::Key:
+        calc.pressKey(static_cast<Key>(command.code));
+        return;
+    case Command::Character:
+        calc.typeCharacter(static_cast<char>(command.code));
+        return;
+    case Command::Edit:
+        calc.pressEditKey(static_cast<EditKey>(command.code));
+        return;
+    case Command::Paste:
+        calc.pasteNumber(command.text);
+        return;
+    case Command::Decimals:
+        calc.chooseDecimals(command.code);
+        return;
+    case Command::Boxes:
+        calc.toggleInformationBoxes();
+        return;
+    case Command::Saved:
+        calc.saved();
+        return;
+    case Command::StartSpan:
+        window.sheet = {"-FEUILLE DE CALCUL-"};
+        window.spanStart = window.sheet.size();
+        calc.startSpan();
+        return;
+    case Command::Load:
+        window.sheet = {"-FEUILLE DE CALCUL-", "loaded"};
+        calc.load(command.record);
+        window.spanStart = window.sheet.size();
+        return;
+    }
+}
+
+// The stream with the commands at the positions (counted from the span's
+// first command) taken out and a paste of the text in place of the first.
+inline std::vector<Command> corrected(std::vector<Command> commands, std::size_t spanFirst,
+                                      const std::vector<std::size_t>& positions,
+                                      const std::string& text) {
+    for (auto at = positions.rbegin(); at != positions.rend(); ++at) {
+        commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(spanFirst + *at));
+    }
+    Command paste{Command::Paste};
+    paste.text = text;
+    commands.insert(commands.begin() + static_cast<std::ptrdiff_t>(spanFirst + positions.front()),
+                    paste);
+    return commands;
+}
+
+// Where the span of a stream begins: after its last load or span start.
+inline std::size_t spanFirstOf(const std::vector<Command>& commands) {
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i].kind == Command::StartSpan || commands[i].kind == Command::Load) {
+            first = i + 1;
+        }
+    }
+    return first;
+}
+
+} // namespace zyg::stream

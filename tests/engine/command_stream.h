@@ -17,10 +17,13 @@ namespace zyg::stream {
 
 struct Command {
     enum Kind { Key, Character, Edit, Paste, Decimals, Boxes, Saved, StartSpan, Load };
-    Kind kind = Key;
-    int code = 0;
-    std::string text;     // a paste
-    StateRecord record{}; // a load
+    Kind kind;
+    int code;
+    std::string text;   // a paste
+    StateRecord record; // a load
+
+    Command(Kind kind = Key, int code = 0, std::string text = {}, StateRecord record = {})
+        : kind(kind), code(code), text(std::move(text)), record(record) {}
 };
 
 // The window: the sheet as lines, the display, the boxes and the "C" key.

@@ -1,0 +1,242 @@
+// Corrections against a fresh calculator: seeded random streams of keys,
+// typed characters, pastes, memory keys, decimals, options, erased sheets and
+// loads, many running into errors. A random entered number is corrected; the
+// sheet, the display and the whole state must be what a fresh calculator fed
+// the corrected stream gives. Corrections follow one another, and a
+// correction back to the old number gives the stream's own sheet and state.
+#include "calculator.h"
+#include "command_stream.h"
+#include "errors.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zyg::Calculator;
+using zyg::CorrectionOutcome;
+using zyg::Key;
+using zyg::stream::Command;
+using zyg::stream::Window;
+
+using Random = std::mt19937;
+
+int below(Random& random, int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(random);
+}
+
+// A number as a person types it into a dialog or pastes it.
+std::string randomNumber(Random& random) {
+    static const std::array<const char*, 8> fixed = {
+        "0", "1E99", "-7", "0,001", "99999999999999999999", "1 234,56", "2,5e-3", "1E-99"};
+    if (below(random, 4) == 0) {
+        return fixed[static_cast<std::size_t>(below(random, fixed.size()))];
+    }
+    std::string text = below(random, 4) == 0 ? "-" : "";
+    for (int i = 0, n = 1 + below(random, 6); i < n; ++i) {
+        text += static_cast<char>('0' + below(random, 10));
+    }
+    if (below(random, 3) == 0) {
+        text += ',';
+        for (int i = 0, n = 1 + below(random, 4); i < n; ++i) {
+            text += static_cast<char>('0' + below(random, 10));
+        }
+    }
+    if (below(random, 6) == 0) {
+        text += below(random, 2) == 0 ? "E-" : "E";
+        text += std::to_string(below(random, 100));
+    }
+    return text;
+}
+
+// The whole state, compared field by field.
+void expectSameState(const Calculator& got, const Calculator& want, const std::string& where) {
+    const zyg::EngineState a = got.state();
+    const zyg::EngineState b = want.state();
+    EXPECT_TRUE(a.operand1 == b.operand1 && a.operand2 == b.operand2 &&
+                a.activeOperand == b.activeOperand && a.displayMask == b.displayMask &&
+                a.cursor == b.cursor && a.commaEntered == b.commaEntered &&
+                a.exponentMode == b.exponentMode && a.cursorLimit == b.cursorLimit &&
+                a.decimalSpan == b.decimalSpan)
+        << where << ": operands";
+    EXPECT_TRUE(a.pendingOperator == b.pendingOperator &&
+                a.functionResultShown == b.functionResultShown && a.messagesOn == b.messagesOn &&
+                a.memoryF == b.memoryF && a.memoryD == b.memoryD && a.memoryM == b.memoryM &&
+                a.storeArmed == b.storeArmed && a.chainStart == b.chainStart &&
+                a.tapeValue1 == b.tapeValue1 && a.tapeValue2 == b.tapeValue2 &&
+                a.appliedOperator == b.appliedOperator && a.inError == b.inError)
+        << where << ": steps";
+    EXPECT_EQ(got.memoryRecalled(), want.memoryRecalled()) << where;
+    EXPECT_EQ(got.clearKeyEnabled(), want.clearKeyEnabled()) << where;
+}
+
+struct Session {
+    Window window;
+    Calculator calc{window};
+
+    Session() = default;
+    explicit Session(const std::vector<Command>& commands) {
+        for (const Command& command : commands) {
+            give(command);
+        }
+    }
+
+    // As the window's guard: an error raised goes to a box, the next command goes on.
+    void give(const Command& command) {
+        try {
+            zyg::stream::apply(calc, window, command);
+        } catch (const zyg::CalcError& error) {
+            window.boxes.emplace_back(error.what());
+        }
+    }
+};
+
+void expectSame(const Session& got, const Session& want, const std::string& where) {
+    EXPECT_EQ(got.window.sheet, want.window.sheet) << where;
+    EXPECT_EQ(got.window.display, want.window.display) << where;
+    EXPECT_EQ(got.window.clearKeyEnabled, want.window.clearKeyEnabled) << where;
+    expectSameState(got.calc, want.calc, where);
+}
+
+constexpr std::string_view typable = "0123456789,.+-*/=";
+constexpr std::array<Key, 10> otherKeys = {Key::Comma,  Key::Sign, Key::Exponent, Key::Correction,
+                                           Key::Equals, Key::Plus, Key::Minus,    Key::Times,
+                                           Key::Divide, Key::Reset};
+constexpr std::array<Key, 9> rareKeys = {Key::Euro,    Key::Franc,   Key::SquareRoot,
+                                         Key::Square,  Key::Pi,      Key::Store,
+                                         Key::MemoryF, Key::MemoryD, Key::MemoryM};
+
+// Only commands the calculator journals: pastes that read as one number.
+Command randomCommand(Random& random, Calculator& calc) {
+    const int roll = below(random, 200);
+    if (roll < 70) {
+        return {Command::Key, below(random, 10)};
+    }
+    if (roll < 110) {
+        return {Command::Key, static_cast<int>(otherKeys[below(random, otherKeys.size())])};
+    }
+    if (roll < 135) {
+        return {Command::Key, static_cast<int>(rareKeys[below(random, rareKeys.size())])};
+    }
+    if (roll < 155) {
+        return {Command::Character, typable[below(random, typable.size())]};
+    }
+    if (roll < 162) {
+        return {Command::Edit, below(random, 3)};
+    }
+    if (roll < 180) {
+        std::string text = randomNumber(random);
+        if (std::holds_alternative<zyg::PastedNumber>(zyg::readPastedNumber(text))) {
+            return {Command::Paste, 0, text};
+        }
+        return {Command::Key, below(random, 10)};
+    }
+    if (roll < 188) {
+        return {Command::Decimals, below(random, 5)};
+    }
+    if (roll < 191) {
+        return {Command::Boxes};
+    }
+    if (roll < 194 && calc.state().pendingOperator == '=') {
+        return {Command::Saved};
+    }
+    if (roll < 197) {
+        return {Command::StartSpan};
+    }
+    if (calc.state().pendingOperator == '=') {
+        return {Command::Load, 0, {}, *calc.recordToSave()};
+    }
+    return {Command::Key, static_cast<int>(Key::Equals)};
+}
+
+// A line of the span whose number an entry made, if there is one.
+std::optional<std::size_t> correctableLine(Random& random, const Calculator& calc) {
+    std::vector<std::size_t> lines;
+    for (std::size_t line = 0; line < calc.spanLineCount(); ++line) {
+        if (!calc.entryCommandsOfLine(line).empty()) {
+            lines.push_back(line);
+        }
+    }
+    if (lines.empty()) {
+        return std::nullopt;
+    }
+    return lines[static_cast<std::size_t>(below(random, static_cast<int>(lines.size())))];
+}
+
+// Corrects the line, or a random one, of the session and checks it against a
+// fresh calculator; the stream becomes the corrected one. False when no line
+// carries an entered number.
+bool correctAndCompare(Random& random, Session& session, std::vector<Command>& stream,
+                       const std::string& where, std::optional<std::size_t> line = {}) {
+    if (!line) {
+        line = correctableLine(random, session.calc);
+    }
+    if (!line) {
+        return false;
+    }
+    const std::vector<std::size_t> entry = session.calc.entryCommandsOfLine(*line);
+    const std::string text = randomNumber(random);
+    const bool readable = std::holds_alternative<zyg::PastedNumber>(zyg::readPastedNumber(text));
+    const CorrectionOutcome outcome = session.calc.correctEntry(*line, text);
+    EXPECT_EQ(outcome, readable ? CorrectionOutcome::Done : CorrectionOutcome::NotOneNumber)
+        << where << " line " << *line << " to " << text;
+    if (outcome == CorrectionOutcome::Done) {
+        stream = zyg::stream::corrected(stream, zyg::stream::spanFirstOf(stream), entry, text);
+    }
+    expectSame(session, Session(stream), where + " to " + text);
+    return true;
+}
+
+TEST(CorrectionDifferential, EqualsAFreshCalculatorFedTheCorrectedStream) {
+    int corrected = 0;
+    int restored = 0;
+    for (unsigned seed = 1; seed <= 1000; ++seed) {
+        Random random(seed);
+        Session session;
+        std::vector<Command> stream;
+        for (int i = 0, n = 20 + below(random, 160); i < n; ++i) {
+            stream.push_back(randomCommand(random, session.calc));
+            session.give(stream.back());
+        }
+        const std::string where = "seed " + std::to_string(seed);
+        const std::vector<std::string> sheet = session.window.sheet;
+        const Session original(stream);
+
+        const std::optional<std::size_t> line = correctableLine(random, session.calc);
+        if (!line) {
+            continue;
+        }
+        const std::vector<std::size_t> entry = session.calc.entryCommandsOfLine(*line);
+        const std::optional<std::string> old = session.calc.numberToCorrect(*line);
+        ASSERT_TRUE(old) << where;
+        std::vector<Command> changed = stream;
+        ASSERT_TRUE(correctAndCompare(random, session, changed, where, line));
+        ++corrected;
+
+        // Back to the old number, when the line still carries the pasted one alone.
+        const bool pastedAlone =
+            *line < session.calc.spanLineCount() &&
+            session.calc.entryCommandsOfLine(*line) == std::vector<std::size_t>{entry.front()};
+        if (pastedAlone && session.calc.correctEntry(*line, *old) == CorrectionOutcome::Done) {
+            EXPECT_EQ(session.window.sheet, sheet) << where << " back to " << *old;
+            expectSame(session, original, where + " back to " + *old);
+            changed = stream;
+            ++restored;
+        }
+        correctAndCompare(random, session, changed, where + ", twice");
+        correctAndCompare(random, session, changed, where + ", three times");
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+    std::printf("%d streams corrected, %d corrected back\n", corrected, restored);
+    EXPECT_GT(corrected, 300) << "many streams carry an entered number";
+    EXPECT_GT(restored, 300) << "many corrections are taken back";
+}
+
+} // namespace

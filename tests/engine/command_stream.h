@@ -51,6 +51,26 @@ public:
     }
 };
 
+// The whole state of two calculators, field by field, and what the window
+// cannot see of them.
+inline bool sameState(const Calculator& got, const Calculator& want) {
+    const EngineState a = got.state();
+    const EngineState b = want.state();
+    const bool operands = a.operand1 == b.operand1 && a.operand2 == b.operand2 &&
+                          a.activeOperand == b.activeOperand && a.displayMask == b.displayMask &&
+                          a.cursor == b.cursor && a.commaEntered == b.commaEntered &&
+                          a.exponentMode == b.exponentMode && a.cursorLimit == b.cursorLimit &&
+                          a.decimalSpan == b.decimalSpan;
+    const bool steps =
+        a.pendingOperator == b.pendingOperator && a.functionResultShown == b.functionResultShown &&
+        a.messagesOn == b.messagesOn && a.memoryF == b.memoryF && a.memoryD == b.memoryD &&
+        a.memoryM == b.memoryM && a.storeArmed == b.storeArmed && a.chainStart == b.chainStart &&
+        a.tapeValue1 == b.tapeValue1 && a.tapeValue2 == b.tapeValue2 &&
+        a.appliedOperator == b.appliedOperator && a.inError == b.inError;
+    return operands && steps && got.memoryRecalled() == want.memoryRecalled() &&
+           got.clearKeyEnabled() == want.clearKeyEnabled();
+}
+
 // Gives the command to the calculator as the window gives it; a load or a
 // span's start also marks where the window's span begins.
 inline void apply(Calculator& calc, Window& window, const Command& command) {

@@ -54,27 +54,6 @@ std::string randomNumber(Random& random) {
     return text;
 }
 
-// The whole state, compared field by field.
-void expectSameState(const Calculator& got, const Calculator& want, const std::string& where) {
-    const zyg::EngineState a = got.state();
-    const zyg::EngineState b = want.state();
-    EXPECT_TRUE(a.operand1 == b.operand1 && a.operand2 == b.operand2 &&
-                a.activeOperand == b.activeOperand && a.displayMask == b.displayMask &&
-                a.cursor == b.cursor && a.commaEntered == b.commaEntered &&
-                a.exponentMode == b.exponentMode && a.cursorLimit == b.cursorLimit &&
-                a.decimalSpan == b.decimalSpan)
-        << where << ": operands";
-    EXPECT_TRUE(a.pendingOperator == b.pendingOperator &&
-                a.functionResultShown == b.functionResultShown && a.messagesOn == b.messagesOn &&
-                a.memoryF == b.memoryF && a.memoryD == b.memoryD && a.memoryM == b.memoryM &&
-                a.storeArmed == b.storeArmed && a.chainStart == b.chainStart &&
-                a.tapeValue1 == b.tapeValue1 && a.tapeValue2 == b.tapeValue2 &&
-                a.appliedOperator == b.appliedOperator && a.inError == b.inError)
-        << where << ": steps";
-    EXPECT_EQ(got.memoryRecalled(), want.memoryRecalled()) << where;
-    EXPECT_EQ(got.clearKeyEnabled(), want.clearKeyEnabled()) << where;
-}
-
 struct Session {
     Window window;
     Calculator calc{window};
@@ -100,7 +79,7 @@ void expectSame(const Session& got, const Session& want, const std::string& wher
     EXPECT_EQ(got.window.sheet, want.window.sheet) << where;
     EXPECT_EQ(got.window.display, want.window.display) << where;
     EXPECT_EQ(got.window.clearKeyEnabled, want.window.clearKeyEnabled) << where;
-    expectSameState(got.calc, want.calc, where);
+    EXPECT_TRUE(zyg::stream::sameState(got.calc, want.calc)) << where;
 }
 
 constexpr std::string_view typable = "0123456789,.+-*/=";

@@ -205,7 +205,8 @@ private:
 
     // Corrections (correction.cpp).
     std::optional<CorrectionOutcome> refusalOf(std::size_t lineInSpan) const;
-    void replay(const SpanStart& start, Journal journal, const std::vector<Command>& commands);
+    void replay(const SpanStart& start, Journal journal, const Journal::Corrected& corrected,
+                std::vector<std::string>& boxes);
     enum class ResetKind { Normal, AfterError };
 
     // Entry keys (entry_keys.cpp).

@@ -14,7 +14,9 @@ namespace zyg {
 
 namespace {
 
-// What a new computation would have told the window, kept to be told at once.
+// What a new computation would have told the window, kept to be told at
+// once. The boxes of the commands before the corrected entry were shown
+// when they ran and are not kept.
 class Gathered : public CalculatorEvents {
 public:
     std::vector<std::string> lines;
@@ -142,14 +144,14 @@ CorrectionOutcome Calculator::correctEntry(std::size_t lineInSpan, std::string_v
         notice(NoticeKind::Information, refusalText(*refusal));
         return CorrectionOutcome::NotOneNumber;
     }
-    Journal corrected = journal_;
-    const std::vector<Command> commands =
-        corrected.correctedCommands(journal_.lineSource(lineInSpan), text);
+    Journal journal = journal_;
+    const Journal::Corrected corrected =
+        journal.correctedCommands(journal_.lineSource(lineInSpan), text);
 
     // Computed aside, so that nothing changes unless it all goes through.
     Gathered gathered;
     Calculator replayed(gathered);
-    replayed.replay(spanStart_, std::move(corrected), commands);
+    replayed.replay(spanStart_, std::move(journal), corrected, gathered.boxes);
 
     operands_ = replayed.operands_;
     step_ = replayed.step_;
@@ -169,15 +171,20 @@ CorrectionOutcome Calculator::correctEntry(std::size_t lineInSpan, std::string_v
 // The commands a correction took out stay in the journal, not carried out.
 // An error raised by a command would have reached the window's general error
 // box: it is gathered with the other boxes, and the next command goes on.
+// The boxes gathered before the first command changed are dropped.
 void Calculator::replay(const SpanStart& start, Journal journal,
-                        const std::vector<Command>& commands) {
+                        const Journal::Corrected& corrected, std::vector<std::string>& boxes) {
     spanStart_ = start;
     operands_ = Operands(start.operands);
     step_ = start.step;
     memoryRecalled_ = start.memoryRecalled;
     clearKeyEnabled_ = start.clearKeyEnabled;
     journal_ = std::move(journal);
-    for (const Command& command : commands) {
+    for (std::size_t i = 0; i < corrected.commands.size(); ++i) {
+        const Command& command = corrected.commands[i];
+        if (i == corrected.firstChanged) {
+            boxes.clear();
+        }
         journal_.record(command);
         if (command.skippedBy != noIndex) {
             continue;

@@ -135,7 +135,7 @@ std::vector<std::size_t> Journal::entryCommands(NumberSource entry) const {
     return positions;
 }
 
-std::vector<Command> Journal::correctedCommands(NumberSource entry, std::string_view text) {
+Journal::Corrected Journal::correctedCommands(NumberSource entry, std::string_view text) {
     std::vector<std::size_t> at;
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         if (commands_[i].skippedBy == noIndex && commands_[i].entry == entry) {
@@ -167,9 +167,9 @@ std::vector<Command> Journal::correctedCommands(NumberSource entry, std::string_
         paste.correction = correction;
         commands_.insert(commands_.begin() + static_cast<std::ptrdiff_t>(at.front()), paste);
     }
-    std::vector<Command> commands = std::move(commands_);
+    Corrected corrected{std::move(commands_), at.front()};
     restart();
-    return commands;
+    return corrected;
 }
 
 void Journal::join(int operand, std::uint32_t entry) {

@@ -89,8 +89,13 @@ public:
     // Takes the entry's commands out and puts a paste of the text in their
     // place; a correction back to the entry's first number puts its
     // commands back instead. The commands to run again are taken out of
-    // the journal, which keeps its texts and corrections only.
-    std::vector<Command> correctedCommands(NumberSource entry, std::string_view text);
+    // the journal, which keeps its texts and corrections only; those before
+    // the first one changed run as they ran.
+    struct Corrected {
+        std::vector<Command> commands;
+        std::size_t firstChanged = 0;
+    };
+    Corrected correctedCommands(NumberSource entry, std::string_view text);
 
 private:
     // Back to the span's start, keeping the texts and the corrections.

@@ -32,7 +32,8 @@ std::size_t digitsFrom(std::string_view text, std::size_t at) {
 }
 
 // A formatted value: "-" or not, digits, "," and digits or not, then "E",
-// its sign and digits or not, as the display masks write numbers.
+// a sign or not and digits, or not, as the display masks and the shortest
+// form write numbers.
 bool isWrittenNumber(std::string_view text) {
     std::size_t at = text.starts_with('-') ? 1 : 0;
     std::size_t digits = digitsFrom(text, at);
@@ -47,8 +48,11 @@ bool isWrittenNumber(std::string_view text) {
         }
         at += digits;
     }
-    if (at + 1 < text.size() && text[at] == 'E' && (text[at + 1] == '+' || text[at + 1] == '-')) {
-        at += 2;
+    if (at < text.size() && text[at] == 'E') {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            ++at;
+        }
         digits = digitsFrom(text, at);
         if (digits == 0) {
             return false;

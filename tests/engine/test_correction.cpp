@@ -332,6 +332,15 @@ TEST(Correction, GathersTheBoxesIntoOne) {
               "\r- DEPACEMENT DE CAPACITE!!\r- FIN DE PRISE EN COMPTE DU NOMBRE (2 fois)");
 }
 
+// They were shown when the commands ran, and the same commands run the same way.
+TEST(Correction, ListsNoBoxOfTheCommandsBeforeTheEntry) {
+    Session run(commandsOf("1234567890123456789012345 + 3 ="));
+    ASSERT_EQ(run.window.boxes.size(), 4u) << "the digits past the 21st";
+    run.window.boxes.clear();
+    ASSERT_EQ(run.calc.correctEntry(1, "4"), CorrectionOutcome::Done);
+    EXPECT_TRUE(run.window.boxes.empty());
+}
+
 TEST(Correction, TellsTheWindowTheLinesAtOnce) {
     Session run(commandsOf("12 + 3 ="));
     const std::size_t appended = run.window.sheet.size();

@@ -170,9 +170,10 @@ public:
     // Everything done since the span began is computed again with the text,
     // entered as a paste enters it, in place of the entry that made the
     // line's number. The window is told the span's new lines at once, then
-    // the display, the "C" key and one box gathering the boxes the commands
-    // would have shown. A refusal shows its information box and changes
-    // nothing.
+    // the display, the "C" key and one box gathering the boxes that the
+    // commands from the corrected entry on would have shown. Correcting back
+    // to the number first corrected puts the entry's own commands back. A
+    // refusal shows its information box and changes nothing.
     CorrectionOutcome correctEntry(std::size_t lineInSpan, std::string_view text);
     // The positions, among the span's commands, of the entry that made the
     // line's number, for the tests.

@@ -104,7 +104,7 @@ private:
     void openEntry(int operand);
     Command* current() { return commands_.empty() ? nullptr : &commands_.back(); }
 
-    struct Entry {
+    struct EntryRecord {
         OperandText number;
         bool whole = true; // no command of it belongs to another entry
     };
@@ -114,7 +114,7 @@ private:
 
     bool on_;
     std::vector<Command> commands_;
-    std::vector<Entry> entries_;
+    std::vector<EntryRecord> entries_;
     std::vector<NumberSource> lines_;
     std::vector<std::string> texts_;
     std::vector<Correction> corrections_;

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "calculator.h"
+#include "number_text.h"
 #include "state_record.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -134,5 +136,92 @@ inline std::size_t spanFirstOf(const std::vector<Command>& commands) {
     }
     return first;
 }
+
+// The value a text enters as a paste, or none when it is no number.
+inline std::optional<double> pastedValue(const std::string& text) {
+    const PasteReading reading = readPastedNumber(text);
+    const auto* number = std::get_if<PastedNumber>(&reading);
+    if (number == nullptr) {
+        return std::nullopt;
+    }
+    std::string written = (number->negative ? "-" : "") + number->mantissa;
+    if (!number->exponentDigits.empty()) {
+        written += (number->exponentNegative ? "E-" : "E") + number->exponentDigits;
+    }
+    return parseNumber(written);
+}
+
+// The commands given so far, kept as the calculator's journal keeps them: a
+// correction takes the entry's commands out and puts a paste in their place;
+// a correction of that paste alone changes its text, or, back to the number
+// the dialog first showed, puts the entry's own commands back.
+class Stream {
+public:
+    void add(const Command& command) { items_.push_back({command}); }
+
+    std::vector<Command> live() const {
+        std::vector<Command> commands;
+        for (const Item& item : items_) {
+            if (item.skippedBy < 0) {
+                commands.push_back(item.command);
+            }
+        }
+        return commands;
+    }
+
+    // The entry's positions count the span's commands still given; shown is
+    // the number the dialog showed for the line.
+    void correct(const std::vector<std::size_t>& entry, const std::string& text,
+                 const std::string& shown) {
+        const std::vector<std::size_t> at = itemsAt(entry);
+        Item& first = items_[at.front()];
+        if (at.size() == 1 && first.correction >= 0) {
+            const int correction = first.correction;
+            if (pastedValue(text) == pastedValue(firstNumbers_[correction])) {
+                for (Item& item : items_) {
+                    item.skippedBy = item.skippedBy == correction ? -1 : item.skippedBy;
+                }
+                items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at.front()));
+            } else {
+                first.command.text = text;
+            }
+            return;
+        }
+        const int correction = static_cast<int>(firstNumbers_.size());
+        firstNumbers_.push_back(shown);
+        for (const std::size_t i : at) {
+            items_[i].skippedBy = correction;
+        }
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at.front()),
+                      Item{Command{Command::Paste, 0, text}, -1, correction});
+    }
+
+private:
+    struct Item {
+        Command command;
+        int skippedBy = -1;
+        int correction = -1;
+    };
+
+    std::vector<std::size_t> itemsAt(const std::vector<std::size_t>& entry) const {
+        const std::size_t spanFirst = spanFirstOf(live());
+        std::vector<std::size_t> at;
+        std::size_t position = 0;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (items_[i].skippedBy >= 0) {
+                continue;
+            }
+            if (position >= spanFirst &&
+                std::find(entry.begin(), entry.end(), position - spanFirst) != entry.end()) {
+                at.push_back(i);
+            }
+            ++position;
+        }
+        return at;
+    }
+
+    std::vector<Item> items_;
+    std::vector<std::string> firstNumbers_;
+};
 
 } // namespace zyg::stream

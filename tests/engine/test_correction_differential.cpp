@@ -147,27 +147,33 @@ std::optional<std::size_t> correctableLine(Random& random, const Calculator& cal
     return lines[static_cast<std::size_t>(below(random, static_cast<int>(lines.size())))];
 }
 
-// Corrects the line, or a random one, of the session and checks it against a
-// fresh calculator; the stream becomes the corrected one. False when no line
-// carries an entered number.
-bool correctAndCompare(Random& random, Session& session, std::vector<Command>& stream,
-                       const std::string& where, std::optional<std::size_t> line = {}) {
+// Corrects the line, or a random one, of the session, to the text or a
+// random one, and checks it against a fresh calculator fed the stream
+// corrected as the journal corrects it. False when no line carries an
+// entered number.
+bool correctAndCompare(Random& random, Session& session, zyg::stream::Stream& stream,
+                       const std::string& where, std::optional<std::size_t> line = {},
+                       std::optional<std::string> text = {}) {
     if (!line) {
         line = correctableLine(random, session.calc);
     }
     if (!line) {
         return false;
     }
-    const std::vector<std::size_t> entry = session.calc.entryCommandsOfLine(*line);
-    const std::string text = randomNumber(random);
-    const bool readable = std::holds_alternative<zyg::PastedNumber>(zyg::readPastedNumber(text));
-    const CorrectionOutcome outcome = session.calc.correctEntry(*line, text);
-    EXPECT_EQ(outcome, readable ? CorrectionOutcome::Done : CorrectionOutcome::NotOneNumber)
-        << where << " line " << *line << " to " << text;
-    if (outcome == CorrectionOutcome::Done) {
-        stream = zyg::stream::corrected(stream, zyg::stream::spanFirstOf(stream), entry, text);
+    if (!text) {
+        text = randomNumber(random);
     }
-    expectSame(session, Session(stream), where + " to " + text);
+    const std::vector<std::size_t> entry = session.calc.entryCommandsOfLine(*line);
+    const std::optional<std::string> shown = session.calc.numberToCorrect(*line);
+    EXPECT_TRUE(shown) << where;
+    const bool readable = zyg::stream::pastedValue(*text).has_value();
+    const CorrectionOutcome outcome = session.calc.correctEntry(*line, *text);
+    EXPECT_EQ(outcome, readable ? CorrectionOutcome::Done : CorrectionOutcome::NotOneNumber)
+        << where << " line " << *line << " to " << *text;
+    if (outcome == CorrectionOutcome::Done) {
+        stream.correct(entry, *text, shown.value_or(""));
+    }
+    expectSame(session, Session(stream.live()), where + " to " + *text);
     return true;
 }
 
@@ -177,14 +183,15 @@ TEST(CorrectionDifferential, EqualsAFreshCalculatorFedTheCorrectedStream) {
     for (unsigned seed = 1; seed <= 1000; ++seed) {
         Random random(seed);
         Session session;
-        std::vector<Command> stream;
+        zyg::stream::Stream stream;
         for (int i = 0, n = 20 + below(random, 160); i < n; ++i) {
-            stream.push_back(randomCommand(random, session.calc));
-            session.give(stream.back());
+            const Command command = randomCommand(random, session.calc);
+            stream.add(command);
+            session.give(command);
         }
         const std::string where = "seed " + std::to_string(seed);
         const std::vector<std::string> sheet = session.window.sheet;
-        const Session original(stream);
+        const Session original(stream.live());
 
         const std::optional<std::size_t> line = correctableLine(random, session.calc);
         if (!line) {
@@ -193,22 +200,22 @@ TEST(CorrectionDifferential, EqualsAFreshCalculatorFedTheCorrectedStream) {
         const std::vector<std::size_t> entry = session.calc.entryCommandsOfLine(*line);
         const std::optional<std::string> old = session.calc.numberToCorrect(*line);
         ASSERT_TRUE(old) << where;
-        std::vector<Command> changed = stream;
-        ASSERT_TRUE(correctAndCompare(random, session, changed, where, line));
+        ASSERT_TRUE(correctAndCompare(random, session, stream, where, line));
         ++corrected;
 
-        // Back to the old number, when the line still carries the pasted one alone.
+        // Back to the old number, when the line still carries the pasted one
+        // alone: the stream's own sheet and state, to the last character.
         const bool pastedAlone =
             *line < session.calc.spanLineCount() &&
             session.calc.entryCommandsOfLine(*line) == std::vector<std::size_t>{entry.front()};
-        if (pastedAlone && session.calc.correctEntry(*line, *old) == CorrectionOutcome::Done) {
+        if (pastedAlone && zyg::stream::pastedValue(*old)) {
+            correctAndCompare(random, session, stream, where + " back", line, old);
             EXPECT_EQ(session.window.sheet, sheet) << where << " back to " << *old;
             expectSame(session, original, where + " back to " + *old);
-            changed = stream;
             ++restored;
         }
-        correctAndCompare(random, session, changed, where + ", twice");
-        correctAndCompare(random, session, changed, where + ", three times");
+        correctAndCompare(random, session, stream, where + ", twice");
+        correctAndCompare(random, session, stream, where + ", three times");
         if (::testing::Test::HasFailure()) {
             return;
         }

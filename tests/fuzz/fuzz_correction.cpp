@@ -120,10 +120,13 @@ bool commandFrom(Action action, InputBytes& input, Calculator& calc, Command& co
     }
 }
 
-void correct(InputBytes& input, Session& session, std::vector<Command>& stream) {
+void correct(InputBytes& input, Session& session, zyg::stream::Stream& stream) {
     const std::size_t line = input.next() % (session.calc.spanLineCount() + 1);
     const std::string text = textFrom(input);
     const std::vector<std::size_t> entry = session.calc.entryCommandsOfLine(line);
+    const std::size_t boxes = session.window.boxes.size();
+    const std::string shown = session.calc.numberToCorrect(line).value_or("");
+    session.window.boxes.resize(boxes);
     const std::vector<std::string> sheet = session.window.sheet;
     const CorrectionOutcome outcome = session.calc.correctEntry(line, text);
     if (trace) {
@@ -135,9 +138,9 @@ void correct(InputBytes& input, Session& session, std::vector<Command>& stream) 
         return;
     }
     check(!entry.empty(), "a correction done on a line without an entry", text);
-    stream = zyg::stream::corrected(stream, zyg::stream::spanFirstOf(stream), entry, text);
+    stream.correct(entry, text, shown);
     Session fresh;
-    for (const Command& command : stream) {
+    for (const Command& command : stream.live()) {
         fresh.give(command);
     }
     check(session.window.sheet == fresh.window.sheet, "the sheet differs from a fresh run", text);
@@ -151,7 +154,7 @@ void correct(InputBytes& input, Session& session, std::vector<Command>& stream) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InputBytes input(data, size);
     Session session;
-    std::vector<Command> stream;
+    zyg::stream::Stream stream;
     while (!input.empty()) {
         const auto action = static_cast<Action>(input.next() % ActionCount);
         if (action == Correct) {
@@ -160,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Command command;
         if (commandFrom(action, input, session.calc, command)) {
-            stream.push_back(command);
+            stream.add(command);
             session.give(command);
         }
     }

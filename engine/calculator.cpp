@@ -65,9 +65,72 @@ bool isCalculatorCharacter(char ch) {
     return isEntryCharacter(ch) || isOperatorCharacter(ch);
 }
 
-Calculator::Calculator(CalculatorEvents& events) : events_(events) {}
+Calculator::Calculator(CalculatorEvents& events, Journaling journaling)
+    : events_(&events), journal_(journaling == Journaling::On) {
+    startSpan();
+}
 
 void Calculator::pressKey(Key key) {
+    run({CommandKind::Key, static_cast<std::uint8_t>(key)});
+}
+
+// Characters the calculator ignores are not journaled.
+void Calculator::typeCharacter(char ch) {
+    if (isCalculatorCharacter(ch)) {
+        run({CommandKind::Character, static_cast<std::uint8_t>(ch)});
+    }
+}
+
+void Calculator::pressEditKey(EditKey key) {
+    run({CommandKind::EditKey, static_cast<std::uint8_t>(key)});
+}
+
+void Calculator::chooseDecimals(int option) {
+    if (option >= 0 && option <= 4) {
+        run({CommandKind::Decimals, static_cast<std::uint8_t>(option)});
+    }
+}
+
+void Calculator::toggleInformationBoxes() {
+    run({CommandKind::InformationBoxes});
+}
+
+void Calculator::saved() {
+    run({CommandKind::Saved});
+}
+
+void Calculator::run(Command command) {
+    journal_.record(command);
+    execute(command);
+}
+
+void Calculator::execute(const Command& command) {
+    switch (command.kind) {
+    case CommandKind::Key:
+        keyPressed(static_cast<Key>(command.code));
+        return;
+    case CommandKind::Character:
+        characterTyped(static_cast<char>(command.code));
+        return;
+    case CommandKind::EditKey:
+        editKeyPressed(static_cast<EditKey>(command.code));
+        return;
+    case CommandKind::Paste:
+        enterPasted(std::get<PastedNumber>(readPastedNumber(journal_.textOf(command))));
+        return;
+    case CommandKind::Decimals:
+        operands_.setDecimals(command.code);
+        return;
+    case CommandKind::InformationBoxes:
+        step_.messagesOn = !step_.messagesOn;
+        return;
+    case CommandKind::Saved:
+        setClearKeyEnabled(false);
+        return;
+    }
+}
+
+void Calculator::keyPressed(Key key) {
     if (isDigitKey(key)) {
         digitButton(digitOf(key));
         return;
@@ -111,7 +174,7 @@ void Calculator::pressKey(Key key) {
     }
 }
 
-void Calculator::typeCharacter(char ch) {
+void Calculator::characterTyped(char ch) {
     if (isEntryCharacter(ch)) {
         enterCharacter(ch == '.' ? ',' : ch);
     } else if (isOperatorCharacter(ch)) {
@@ -119,7 +182,7 @@ void Calculator::typeCharacter(char ch) {
     }
 }
 
-void Calculator::pressEditKey(EditKey key) {
+void Calculator::editKeyPressed(EditKey key) {
     switch (key) {
     case EditKey::Delete:
         deleteKey();
@@ -131,14 +194,6 @@ void Calculator::pressEditKey(EditKey key) {
         exponentKey();
         return;
     }
-}
-
-void Calculator::chooseDecimals(int option) {
-    operands_.setDecimals(option);
-}
-
-void Calculator::toggleInformationBoxes() {
-    step_.messagesOn = !step_.messagesOn;
 }
 
 std::optional<StateRecord> Calculator::recordToSave() {
@@ -155,10 +210,6 @@ std::optional<StateRecord> Calculator::recordToSave() {
     return record;
 }
 
-void Calculator::saved() {
-    setClearKeyEnabled(false);
-}
-
 void Calculator::load(const StateRecord& record) {
     step_.memoryF = record.memoryF;
     step_.memoryD = record.memoryD;
@@ -166,6 +217,7 @@ void Calculator::load(const StateRecord& record) {
     step_.chainStart = record.chainStart;
     operands_.load(record.operands);
     refreshDisplay();
+    startSpan();
 }
 
 std::string Calculator::statusTextOf(Key key) const {
@@ -193,6 +245,8 @@ std::string Calculator::statusTextOf(Key key) const {
 
 void Calculator::reset(ResetKind kind) {
     operands_.reset();
+    journal_.cleared(firstOperand);
+    journal_.cleared(secondOperand);
     resetSteps(kind);
 }
 
@@ -202,6 +256,8 @@ void Calculator::resetSteps(ResetKind kind) {
     step_.pendingOperator = ' ';
     step_.tapeValue1 = 0.0;
     step_.tapeValue2 = 0.0;
+    journal_.tapeSet(1, clearedSource);
+    journal_.tapeSet(2, clearedSource);
     step_.appliedOperator = ' ';
     step_.inError = kind == ResetKind::AfterError;
     step_.chainStart = true;
@@ -237,19 +293,20 @@ std::optional<std::string> Calculator::displayText() {
 
 void Calculator::refreshDisplay() {
     if (const std::optional<std::string> text = displayText()) {
-        events_.displayChanged(*text);
+        events_->displayChanged(*text);
     }
 }
 
 void Calculator::setClearKeyEnabled(bool enabled) {
     if (clearKeyEnabled_ != enabled) {
         clearKeyEnabled_ = enabled;
-        events_.clearKeyEnabledChanged(enabled);
+        events_->clearKeyEnabledChanged(enabled);
     }
 }
 
-void Calculator::appendLine(const std::string& line) {
-    events_.sheetLineAppended(line);
+void Calculator::appendLine(const std::string& line, NumberSource source) {
+    journal_.lineWritten(source);
+    events_->sheetLineAppended(line);
 }
 
 void Calculator::appendLines(const std::vector<std::string>& lines) {
@@ -259,7 +316,7 @@ void Calculator::appendLines(const std::vector<std::string>& lines) {
 }
 
 void Calculator::notice(NoticeKind kind, std::string_view text) {
-    events_.noticeShown(kind, std::string(text));
+    events_->noticeShown(kind, std::string(text));
 }
 
 void Calculator::optionalNotice(NoticeKind kind, std::string_view text) {

@@ -7,6 +7,7 @@
 // Texts going out (display, sheet lines, boxes, status texts) are UTF-8.
 #pragma once
 
+#include "journal.h"
 #include "operands.h"
 #include "pasted_number.h"
 #include "state_record.h"
@@ -31,6 +32,10 @@ public:
     virtual void noticeShown(NoticeKind kind, const std::string& text) = 0;
     // The "C" key: a save disables it, the next operator button enables it.
     virtual void clearKeyEnabledChanged(bool enabled) = 0;
+    // A correction computed the span again: the lines written since the span
+    // began are replaced by these, all at once. Only a window that offers
+    // corrections receives it.
+    virtual void spanLinesReplaced(const std::vector<std::string>& lines) { (void)lines; }
 };
 
 // The keypad, one value a key.
@@ -100,9 +105,22 @@ struct StepState {
 // A copy of the whole state, for the invariant checks, the tests and the fuzzers.
 struct EngineState : OperandsState, StepState {};
 
+// What became of a correction.
+enum class CorrectionOutcome {
+    Done,
+    OutsideSpan,    // the line was written before the span began
+    NoNumber,       // the line carries no number
+    ComputedNumber, // a result or a function's
+    NotOneEntry,    // entered before the span, loaded, or not by one entry
+    NotOneNumber,   // the new text is refused as a paste is
+};
+
+// The calculator without its journal, for the benchmarks' baseline.
+enum class Journaling { On, Off };
+
 class Calculator {
 public:
-    explicit Calculator(CalculatorEvents& events);
+    explicit Calculator(CalculatorEvents& events, Journaling journaling = Journaling::On);
 
     // A keypad button clicked (with the mouse, the space bar or its letter).
     void pressKey(Key key);
@@ -136,6 +154,32 @@ public:
     // record must have passed checkStateRecord.
     void load(const StateRecord& record);
 
+    // The number that a sheet line carries (sheet::numberOnLine) enters as a
+    // pasted number; a line without one shows an information box that says
+    // so, and nothing changes.
+    void takeNumberFromLine(std::string_view line);
+
+    // A span begins: the sheet was erased, put back or edited by hand. One
+    // also begins at start and with every load. Lines are counted from the
+    // span's start: the first line written since is line 0.
+    void startSpan();
+    std::size_t spanLineCount() const { return journal_.lineCount(); }
+    // The number a correction of the line starts from, as the calculator
+    // held it; when the line's number cannot be corrected, an information
+    // box says why and there is none.
+    std::optional<std::string> numberToCorrect(std::size_t lineInSpan);
+    // Everything done since the span began is computed again with the text,
+    // entered as a paste enters it, in place of the entry that made the
+    // line's number. The window is told the span's new lines at once, then
+    // the display, the "C" key and one box gathering the boxes that the
+    // commands from the corrected entry on would have shown. Correcting back
+    // to the number first corrected puts the entry's own commands back. A
+    // refusal shows its information box and changes nothing.
+    CorrectionOutcome correctEntry(std::size_t lineInSpan, std::string_view text);
+    // The positions, among the span's commands, of the entry that made the
+    // line's number, for the tests.
+    std::vector<std::size_t> entryCommandsOfLine(std::size_t lineInSpan) const;
+
     EngineState state() const { return {operands_.state(), step_}; }
     bool clearKeyEnabled() const { return clearKeyEnabled_; }
     bool memoryRecalled() const { return memoryRecalled_; }
@@ -145,6 +189,26 @@ public:
 
 private:
     enum class Source { Button, Keyboard };
+
+    // The whole state at the span's start.
+    struct SpanStart {
+        OperandsState operands;
+        StepState step;
+        bool memoryRecalled = false;
+        bool clearKeyEnabled = true;
+    };
+
+    // Commands (calculator.cpp): each is journaled, then carried out.
+    void run(Command command);
+    void execute(const Command& command);
+    void keyPressed(Key key);
+    void characterTyped(char ch);
+    void editKeyPressed(EditKey key);
+
+    // Corrections (correction.cpp).
+    std::optional<CorrectionOutcome> refusalOf(std::size_t lineInSpan) const;
+    void replay(const SpanStart& start, Journal journal, const Journal::Corrected& corrected,
+                std::vector<std::string>& boxes);
     enum class ResetKind { Normal, AfterError };
 
     // Entry keys (entry_keys.cpp).
@@ -181,17 +245,19 @@ private:
     std::optional<std::string> displayText();
     void refreshDisplay();
     void setClearKeyEnabled(bool enabled);
-    void appendLine(const std::string& line);
+    void appendLine(const std::string& line, NumberSource source = noNumberSource);
     void appendLines(const std::vector<std::string>& lines);
     void notice(NoticeKind kind, std::string_view text);
     // Shown only while the information boxes option is on.
     void optionalNotice(NoticeKind kind, std::string_view text);
 
-    CalculatorEvents& events_;
+    CalculatorEvents* events_;
     Operands operands_;
     StepState step_;
     bool memoryRecalled_ = false;
     bool clearKeyEnabled_ = true;
+    Journal journal_;
+    SpanStart spanStart_;
 };
 
 } // namespace zyg

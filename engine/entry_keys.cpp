@@ -11,6 +11,7 @@ namespace zyg {
 Entry Calculator::putDigitOrComma(char ch) {
     step_.storeArmed = false;
     memoryRecalled_ = false;
+    journal_.entered(operands_.active());
     const Entry entry = operands_.enterCharacter(ch);
     if (entry == Entry::PastLimit || entry == Entry::InsideNumber) {
         optionalNotice(NoticeKind::Information, texts::endOfNumber);
@@ -43,11 +44,12 @@ void Calculator::endErrorState() {
 }
 
 void Calculator::signKey() {
-    operands_.toggleSign();
+    journal_.entered(operands_.toggleSign());
     refreshDisplay();
 }
 
 void Calculator::exponentKey() {
+    journal_.entered(operands_.active());
     if (operands_.startExponent() == ExponentStart::NoRoom) {
         optionalNotice(NoticeKind::Information, texts::exponentRefused);
         return;
@@ -66,6 +68,7 @@ void Calculator::correctionKey() {
 // Right after a memory recall, neither "C" nor Delete deletes anything.
 void Calculator::deleteKey() {
     if (!memoryRecalled_) {
+        journal_.entered(operands_.active());
         operands_.deleteLast();
         refreshDisplay();
     }

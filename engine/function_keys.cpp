@@ -11,6 +11,9 @@ namespace zyg {
 // the result.
 void Calculator::functionKey(FunctionCode code) {
     const Step step = operands_.applyFunction(code);
+    if (step == Step::Done || step == Step::ZeroResult) {
+        journal_.computed(operands_.active());
+    }
     if (step == Step::Done) {
         step_.functionResultShown = true;
     } else if (step != Step::ZeroResult) {

@@ -41,6 +41,7 @@ void Calculator::memoryKey(Key key) {
     const bool recall =
         active == secondOperand || (operands_.isZero(firstOperand) && !step_.storeArmed);
     if (recall) {
+        journal_.recalled(active);
         operands_.setValue(active, memory);
         operands_.endEntryAt(cursorAfterRecall);
         refreshDisplay();

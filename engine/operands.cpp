@@ -147,15 +147,16 @@ void Operands::lockEntry() {
     s_.commaEntered = true;
 }
 
-void Operands::restartIfZero() {
+bool Operands::restartIfZero() {
     if (!isZero(s_.activeOperand)) {
-        return;
+        return false;
     }
     OperandText& text = current();
     const char sign = text.at(1);
     text = OperandText::cleared();
     text.put(1, sign);
     s_.cursorLimit = entryCursorLimit;
+    return true;
 }
 
 void Operands::switchOperand(std::int32_t delta) {
@@ -284,19 +285,20 @@ Entry Operands::put(char ch) {
     return Entry::Refused;
 }
 
-void Operands::toggleSign() {
+std::int32_t Operands::toggleSign() {
     const int c = s_.cursor;
     if (s_.exponentMode && isSign(current().at(c))) {
         OperandText& t = current();
         t.put(c, t.at(c) == '+' ? '-' : '+');
         t.put(c + 1, '0');
-        return;
+        return s_.activeOperand;
     }
     // While operand 2 is untouched the display shows operand 1, so the key
     // acts on that number.
     const bool onDisplayedOperand = s_.activeOperand == secondOperand && s_.operand2.isCleared();
     if (onDisplayedOperand)
         switchOperand(-1);
+    const std::int32_t changed = s_.activeOperand;
     OperandText& t = current();
     if (t.at(1) == '-')
         t.put(1, ' ');
@@ -304,6 +306,7 @@ void Operands::toggleSign() {
         t.put(1, '-');
     if (onDisplayedOperand)
         switchOperand(+1);
+    return changed;
 }
 
 // A loaded number leaves the cursor past cursorLimit, which a comma typed

@@ -130,12 +130,13 @@ public:
     // Nothing may be appended to the number shown (a function result).
     void lockEntry();
     // A zero operand starts again from the cleared text, its sign kept, with
-    // the whole entry room.
-    void restartIfZero();
+    // the whole entry room. Whether it did.
+    bool restartIfZero();
 
     // Number entry: one position further, then the character.
     Entry enterCharacter(char ch);
-    void toggleSign();
+    // The operand whose sign changed.
+    std::int32_t toggleSign();
     ExponentStart startExponent();
     void deleteLast();
 

@@ -37,7 +37,11 @@ void Calculator::operatorKey(char op, Source source) {
     if (operands_.active() == firstOperand && !operands_.isZero(firstOperand)) {
         operands_.moveToSecondOperand();
     }
-    operands_.restartIfZero();
+    if (operands_.restartIfZero()) {
+        journal_.restarted(operands_.active(), operands_.state().activeOperand == firstOperand
+                                                   ? operands_.state().operand1.at(1) == '-'
+                                                   : operands_.state().operand2.at(1) == '-');
+    }
 }
 
 // A typed second operand, or "=" pending once a chain has begun.
@@ -52,10 +56,14 @@ bool Calculator::computationDue() {
 void Calculator::applyPendingOperation() {
     if (step_.chainStart) {
         step_.tapeValue1 = operands_.value(firstOperand);
+        journal_.tapeTakes(1, firstOperand, operands_.state().operand1);
     }
     step_.tapeValue2 = operands_.value(secondOperand);
+    journal_.tapeTakes(2, secondOperand, operands_.state().operand2);
     step_.appliedOperator = step_.pendingOperator;
     const Step step = operands_.compute(step_.pendingOperator);
+    journal_.computed(firstOperand);
+    journal_.cleared(secondOperand);
     if (step == Step::InvalidOperation) {
         // Zero by zero: no key sequence computes it (operand 2 is never
         // zero here); the window's general error box tells it.
@@ -70,6 +78,7 @@ void Calculator::applyPendingOperation() {
     }
     if (!step_.chainStart) {
         step_.tapeValue1 = operands_.value(firstOperand);
+        journal_.tapeSet(1, computedSource);
     }
     if (step_.inError) {
         return;
@@ -91,23 +100,26 @@ void Calculator::writeSheet(char opChar, FunctionCode code) {
     if (step_.chainStart) {
         if (const std::string line = sheet::firstOperandLine(mask, step_.tapeValue1);
             !line.empty()) {
-            appendLine(line);
+            appendLine(line, journal_.tape(1));
         }
         step_.chainStart = false;
     }
     if (const std::string line = sheet::operatorLine(opChar, mask, step_.tapeValue2);
         !line.empty()) {
-        appendLine(line);
+        appendLine(line, journal_.tape(2));
     }
     if (opChar == '=') {
-        appendLines(sheet::resultBlock(mask, operands_.value(firstOperand)));
+        const sheet::Lines block = sheet::resultBlock(mask, operands_.value(firstOperand));
+        appendLine(block[0]);
+        appendLine(block[1], computedSource);
     }
     if (opChar == ' ') {
         step_.tapeValue1 = operands_.value(operands_.active());
+        journal_.tapeSet(1, computedSource);
         if (const std::string line =
                 sheet::functionLine(static_cast<int>(code), mask, step_.tapeValue1);
             !line.empty()) {
-            appendLine(line);
+            appendLine(line, computedSource);
         }
     }
 }

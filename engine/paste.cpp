@@ -31,6 +31,11 @@ void Calculator::pasteNumber(std::string_view text) {
         notice(NoticeKind::Information, refusalText(*refusal));
         return;
     }
+    if (journal_.on()) {
+        Command command{CommandKind::Paste};
+        command.text = journal_.keepText(text);
+        journal_.record(command);
+    }
     enterPasted(std::get<PastedNumber>(reading));
 }
 

@@ -3,6 +3,9 @@
 
 #include "number_text.h"
 
+#include <algorithm>
+#include <array>
+
 namespace zyg::sheet {
 
 const std::string separatorLine = std::string(36, '-') + ' ';
@@ -19,6 +22,52 @@ constexpr std::size_t formattedWidth = 25;
 
 Lines bannerBlock(const std::string& banner) {
     return {std::string(), bannerRule, banner, bannerRule, std::string()};
+}
+
+std::size_t digitsFrom(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && isDigit(text[end])) {
+        ++end;
+    }
+    return end - at;
+}
+
+// A formatted value: "-" or not, digits, "," and digits or not, then "E",
+// a sign or not and digits, or not, as the display masks and the shortest
+// form write numbers.
+bool isWrittenNumber(std::string_view text) {
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    std::size_t digits = digitsFrom(text, at);
+    if (digits == 0) {
+        return false;
+    }
+    at += digits;
+    if (at < text.size() && text[at] == ',') {
+        digits = digitsFrom(text, ++at);
+        if (digits == 0) {
+            return false;
+        }
+        at += digits;
+    }
+    if (at < text.size() && text[at] == 'E') {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            ++at;
+        }
+        digits = digitsFrom(text, at);
+        if (digits == 0) {
+            return false;
+        }
+        at += digits;
+    }
+    return at == text.size();
+}
+
+bool isLineWithoutNumber(std::string_view line) {
+    const std::array<std::string_view, 7> fixed = {
+        heading,    std::string_view(), separatorLine, zeroResultLine,
+        bannerRule, resetBanner,        errorBanner};
+    return std::find(fixed.begin(), fixed.end(), line) != fixed.end();
 }
 
 } // namespace
@@ -76,6 +125,30 @@ Lines resultBlock(std::string_view mask, double result) {
 std::string functionLine(int functionCode, std::string_view mask, double value) {
     const std::string prefix = functionPrefix(functionCode);
     return prefix.empty() ? prefix : prefix + formatValue(mask, value);
+}
+
+LineNumber numberOnLine(std::string_view line) {
+    if (isLineWithoutNumber(line)) {
+        return Numberless::WithoutNumber;
+    }
+    const std::array<std::string, 9> prefixes = {resultPrefix,
+                                                 functionPrefix(1),
+                                                 functionPrefix(2),
+                                                 functionPrefix(3),
+                                                 functionPrefix(4),
+                                                 "+ ",
+                                                 "- ",
+                                                 "* ",
+                                                 "/ "};
+    for (const std::string& prefix : prefixes) {
+        if (line.starts_with(prefix) && isWrittenNumber(line.substr(prefix.size()))) {
+            return std::string(line.substr(prefix.size()));
+        }
+    }
+    if (line.starts_with(' ') && isWrittenNumber(line.substr(1))) {
+        return std::string(line.substr(1));
+    }
+    return Numberless::NotWritten;
 }
 
 } // namespace zyg::sheet

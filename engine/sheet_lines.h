@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace zyg::sheet {
@@ -43,5 +44,16 @@ std::string firstOperandLine(std::string_view mask, double value);
 std::string operatorLine(char op, std::string_view mask, double value);
 Lines resultBlock(std::string_view mask, double result);
 std::string functionLine(int functionCode, std::string_view mask, double value);
+
+// Why a line gives no number to take back.
+enum class Numberless {
+    WithoutNumber, // the heading, a separator, a block's line, "EGAL   = ZERO"
+    NotWritten,    // no line the calculator writes: text typed on the sheet
+};
+using LineNumber = std::variant<std::string, Numberless>;
+
+// The number a line carries, as the line shows it, in a form that a paste
+// enters: the first-operand, operator, result and function lines carry one.
+LineNumber numberOnLine(std::string_view line);
 
 } // namespace zyg::sheet

@@ -34,6 +34,32 @@ inline constexpr std::string_view notOneNumber =
 inline constexpr std::string_view pasteExamples =
     "\rExemples : 1234,56   1 234,56   -12,5   1,5E-3";
 
+// "Reprendre le nombre" on a line that carries none.
+inline constexpr std::string_view lineWithoutNumber =
+    "Cette ligne de la feuille ne porte pas de nombre :\rrien n'a été repris.";
+inline constexpr std::string_view lineNotWritten =
+    "Cette ligne n'a pas été écrite par la calculatrice :\rrien n'a été repris.";
+
+// "Corriger le nombre..." refused.
+inline constexpr std::string_view lineBeforeSpan =
+    "Cette ligne a été écrite avant le dernier chargement, effacement ou changement "
+    "de la feuille :\rson nombre ne peut plus être corrigé.";
+inline constexpr std::string_view noNumberToCorrect =
+    "Cette ligne ne porte pas de nombre :\rrien n'a été corrigé.";
+inline constexpr std::string_view computedNumber =
+    "Le nombre de cette ligne est calculé (un résultat ou une fonction) :\rseuls les "
+    "nombres entrés se corrigent.";
+inline constexpr std::string_view notOneEntry =
+    "Ce nombre n'a pas été entré d'un seul tenant depuis le dernier chargement, effacement "
+    "ou changement de la feuille :\ril ne peut pas être corrigé.";
+// A corrected number refused as a paste is.
+inline constexpr std::string_view nothingCorrected = "rien n'a été corrigé.";
+inline constexpr std::string_view emptyCorrection = "Le nombre corrigé est vide :\r";
+inline constexpr std::string_view notOneCorrection = "Le texte donné n'est pas un nombre seul :\r";
+// Heads the one box that lists the boxes of a correction's new computation.
+inline constexpr std::string_view correctionBoxes =
+    "Le calcul refait avec le nombre corrigé a donné ces messages :";
+
 // The status bar over STO and the memory keys.
 inline constexpr std::string_view storeArmed = "ACTIF";
 inline constexpr std::string_view storeDisarmed = "INACTIF";

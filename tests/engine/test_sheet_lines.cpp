@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -77,5 +78,49 @@ TEST(SheetLines, ResultBlockRepeatsTheSeparator) {
     EXPECT_EQ(sheet::resultBlock("#0.##", 1.5),
               (sheet::Lines{sheet::separatorLine, "EGAL   = 1,5"}));
 }
+
+// The number a line carries, as "Reprendre le nombre" takes it.
+struct LineCase {
+    const char* line;
+    const char* number; // empty: none
+    sheet::Numberless why = sheet::Numberless::WithoutNumber;
+};
+
+class LineNumbers : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineNumbers, AreReadAsTheLineShowsThem) {
+    const LineCase& c = GetParam();
+    const sheet::LineNumber number = sheet::numberOnLine(c.line);
+    if (*c.number != '\0') {
+        ASSERT_TRUE(std::holds_alternative<std::string>(number)) << c.line;
+        EXPECT_EQ(std::get<std::string>(number), c.number);
+    } else {
+        ASSERT_TRUE(std::holds_alternative<sheet::Numberless>(number)) << c.line;
+        EXPECT_EQ(std::get<sheet::Numberless>(number), c.why) << c.line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineNumbers,
+    ::testing::Values(LineCase{" 12", "12"}, LineCase{" -12,5", "-12,5"}, LineCase{"+ 3", "3"},
+                      LineCase{"- -3", "-3"}, LineCase{"* 0,25", "0,25"}, LineCase{"/ 7", "7"},
+                      LineCase{"EGAL   = 1,5", "1,5"}, LineCase{"EGAL   = -150", "-150"},
+                      LineCase{" 50E+02", "50E+02"}, LineCase{"+ 1,5E-03", "1,5E-03"},
+                      LineCase{"* 1E99", "1E99"}, LineCase{"Conversion en Euro... 15,24", "15,24"},
+                      LineCase{"Conversion en Franc... 13,12", "13,12"},
+                      LineCase{"racine... 3", "3"}, LineCase{"carré... 81", "81"},
+                      LineCase{"-FEUILLE DE CALCUL-", ""}, LineCase{"", ""},
+                      LineCase{"------------------------------------ ", ""},
+                      LineCase{"EGAL   = ZERO", ""},
+                      LineCase{"----------------------------------------------------", ""},
+                      LineCase{"                   REMISE A ZERO                    ", ""},
+                      LineCase{"           REMISE A ZERO CAUSE PAR UNE ERREUR       ", ""},
+                      LineCase{"total du mois", "", sheet::Numberless::NotWritten},
+                      LineCase{"+ 3 francs", "", sheet::Numberless::NotWritten},
+                      LineCase{"12", "", sheet::Numberless::NotWritten},
+                      LineCase{" 12,", "", sheet::Numberless::NotWritten},
+                      LineCase{"+  3", "", sheet::Numberless::NotWritten},
+                      LineCase{"racine...3", "", sheet::Numberless::NotWritten},
+                      LineCase{"EGAL   = 1E", "", sheet::Numberless::NotWritten}));
 
 } // namespace

@@ -1,0 +1,200 @@
+// Numbers taken back from the sheet, and entries of the span corrected: the
+// span's commands run again from the state at its start, with the new number
+// in place of the entry that made the line's.
+#include "calculator.h"
+
+#include "errors.h"
+#include "sheet_lines.h"
+#include "texts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zyg {
+
+namespace {
+
+// What a new computation would have told the window, kept to be told at
+// once. The boxes of the commands before the corrected entry were shown
+// when they ran and are not kept.
+class Gathered : public CalculatorEvents {
+public:
+    std::vector<std::string> lines;
+    std::optional<std::string> display;
+    std::vector<std::string> boxes;
+
+    void displayChanged(const std::string& text) override { display = text; }
+    void sheetLineAppended(const std::string& line) override { lines.push_back(line); }
+    void noticeShown(NoticeKind, const std::string& text) override { boxes.push_back(text); }
+    void clearKeyEnabledChanged(bool) override {}
+};
+
+std::string_view refusalText(CorrectionOutcome outcome) {
+    switch (outcome) {
+    case CorrectionOutcome::OutsideSpan:
+        return texts::lineBeforeSpan;
+    case CorrectionOutcome::NoNumber:
+        return texts::noNumberToCorrect;
+    case CorrectionOutcome::ComputedNumber:
+        return texts::computedNumber;
+    default:
+        return texts::notOneEntry;
+    }
+}
+
+// The paste's reasons, told of the number typed into the dialog.
+std::string refusalText(PasteRefusal refusal) {
+    std::string text;
+    switch (refusal) {
+    case PasteRefusal::Empty:
+        return text.append(texts::emptyCorrection).append(texts::nothingCorrected);
+    case PasteRefusal::TooManyDigits:
+        return text.append(texts::tooManyDigits).append(texts::nothingCorrected);
+    case PasteRefusal::NotANumber:
+        break;
+    }
+    return text.append(texts::notOneCorrection)
+        .append(texts::nothingCorrected)
+        .append(texts::pasteExamples);
+}
+
+// Each box once, in the order first shown, with how many times it came; a
+// box's own line breaks become blanks so that each keeps one line.
+std::string summaryOf(const std::vector<std::string>& boxes) {
+    std::vector<std::pair<std::string, int>> counted;
+    for (const std::string& box : boxes) {
+        const auto same = std::find_if(counted.begin(), counted.end(),
+                                       [&](const auto& seen) { return seen.first == box; });
+        if (same != counted.end()) {
+            ++same->second;
+        } else {
+            counted.emplace_back(box, 1);
+        }
+    }
+    std::string text(texts::correctionBoxes);
+    for (auto [box, count] : counted) {
+        std::replace(box.begin(), box.end(), '\r', ' ');
+        text += "\r- " + box;
+        if (count > 1) {
+            text += " (" + std::to_string(count) + " fois)";
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+void Calculator::takeNumberFromLine(std::string_view line) {
+    const sheet::LineNumber number = sheet::numberOnLine(line);
+    if (const auto* text = std::get_if<std::string>(&number)) {
+        pasteNumber(*text);
+        return;
+    }
+    notice(NoticeKind::Information,
+           std::get<sheet::Numberless>(number) == sheet::Numberless::WithoutNumber
+               ? texts::lineWithoutNumber
+               : texts::lineNotWritten);
+}
+
+void Calculator::startSpan() {
+    spanStart_ = {operands_.state(), step_, memoryRecalled_, clearKeyEnabled_};
+    journal_.startSpan(operands_.state().operand1.isCleared(),
+                       operands_.state().operand2.isCleared());
+}
+
+std::optional<CorrectionOutcome> Calculator::refusalOf(std::size_t lineInSpan) const {
+    if (lineInSpan >= journal_.lineCount()) {
+        return CorrectionOutcome::OutsideSpan;
+    }
+    switch (journal_.lineSource(lineInSpan)) {
+    case noNumberSource:
+        return CorrectionOutcome::NoNumber;
+    case computedSource:
+        return CorrectionOutcome::ComputedNumber;
+    case elsewhereSource:
+    case clearedSource:
+        return CorrectionOutcome::NotOneEntry;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> Calculator::numberToCorrect(std::size_t lineInSpan) {
+    if (const std::optional<CorrectionOutcome> refusal = refusalOf(lineInSpan)) {
+        notice(NoticeKind::Information, refusalText(*refusal));
+        return std::nullopt;
+    }
+    return journal_.entryNumber(journal_.lineSource(lineInSpan));
+}
+
+std::vector<std::size_t> Calculator::entryCommandsOfLine(std::size_t lineInSpan) const {
+    if (refusalOf(lineInSpan)) {
+        return {};
+    }
+    return journal_.entryCommands(journal_.lineSource(lineInSpan));
+}
+
+CorrectionOutcome Calculator::correctEntry(std::size_t lineInSpan, std::string_view text) {
+    if (const std::optional<CorrectionOutcome> refusal = refusalOf(lineInSpan)) {
+        notice(NoticeKind::Information, refusalText(*refusal));
+        return *refusal;
+    }
+    const PasteReading reading = readPastedNumber(text);
+    if (const auto* refusal = std::get_if<PasteRefusal>(&reading)) {
+        notice(NoticeKind::Information, refusalText(*refusal));
+        return CorrectionOutcome::NotOneNumber;
+    }
+    Journal journal = journal_;
+    const Journal::Corrected corrected =
+        journal.correctedCommands(journal_.lineSource(lineInSpan), text);
+
+    // Computed aside, so that nothing changes unless it all goes through.
+    Gathered gathered;
+    Calculator replayed(gathered);
+    replayed.replay(spanStart_, std::move(journal), corrected, gathered.boxes);
+
+    operands_ = replayed.operands_;
+    step_ = replayed.step_;
+    memoryRecalled_ = replayed.memoryRecalled_;
+    journal_ = std::move(replayed.journal_);
+    events_->spanLinesReplaced(gathered.lines);
+    if (gathered.display) {
+        events_->displayChanged(*gathered.display);
+    }
+    setClearKeyEnabled(replayed.clearKeyEnabled_);
+    if (!gathered.boxes.empty()) {
+        notice(NoticeKind::Information, summaryOf(gathered.boxes));
+    }
+    return CorrectionOutcome::Done;
+}
+
+// The commands a correction took out stay in the journal, not carried out.
+// An error raised by a command would have reached the window's general error
+// box: it is gathered with the other boxes, and the next command goes on.
+// The boxes gathered before the first command changed are dropped.
+void Calculator::replay(const SpanStart& start, Journal journal,
+                        const Journal::Corrected& corrected, std::vector<std::string>& boxes) {
+    spanStart_ = start;
+    operands_ = Operands(start.operands);
+    step_ = start.step;
+    memoryRecalled_ = start.memoryRecalled;
+    clearKeyEnabled_ = start.clearKeyEnabled;
+    journal_ = std::move(journal);
+    for (std::size_t i = 0; i < corrected.commands.size(); ++i) {
+        const Command& command = corrected.commands[i];
+        if (i == corrected.firstChanged) {
+            boxes.clear();
+        }
+        journal_.record(command);
+        if (command.skippedBy != noIndex) {
+            continue;
+        }
+        try {
+            execute(command);
+        } catch (const CalcError& error) {
+            events_->noticeShown(NoticeKind::Message, error.what());
+        }
+    }
+}
+
+} // namespace zyg

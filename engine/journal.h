@@ -1,0 +1,126 @@
+// The journal of the current span: every command given to the calculator
+// since the span began (at start, at a load, and whenever the window says the
+// sheet was erased, put back or edited by hand), the entries those commands
+// made, and where the number of each sheet line written since then comes
+// from. It records commands, never states: the calculator keeps the one state
+// of the span's start and computes the rest again when an entry is corrected.
+#pragma once
+
+#include "operands.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zyg {
+
+inline constexpr std::uint32_t noIndex = UINT32_MAX;
+
+enum class CommandKind : std::uint8_t {
+    Key,              // code: the Key
+    Character,        // code: the typed character
+    EditKey,          // code: the EditKey
+    Paste,            // text: the pasted text
+    Decimals,         // code: the option 0 to 4
+    InformationBoxes, // the option toggled
+    Saved,            // both files of a save written
+};
+
+struct Command {
+    CommandKind kind = CommandKind::Key;
+    std::uint8_t code = 0;
+    std::uint32_t text = noIndex;
+    // A paste that a correction put in place of an entry: that correction.
+    std::uint32_t correction = noIndex;
+    // A command a correction took out of the sequence: that correction. It
+    // stays in the journal so that correcting back can put it in again.
+    std::uint32_t skippedBy = noIndex;
+    // The entry the command belongs to, found as it runs.
+    std::uint32_t entry = noIndex;
+};
+
+// Where a number comes from: an entry of the span (its index), or one of these.
+using NumberSource = std::uint32_t;
+inline constexpr NumberSource clearedSource = noIndex; // a cleared operand, nothing entered yet
+inline constexpr NumberSource computedSource = noIndex - 1;
+// Entered before the span or loaded, or made of more than one entry.
+inline constexpr NumberSource elsewhereSource = noIndex - 2;
+inline constexpr NumberSource noNumberSource = noIndex - 3; // a line without a number
+
+class Journal {
+public:
+    explicit Journal(bool on) : on_(on) {}
+    bool on() const { return on_; }
+
+    // Forgets the commands, entries and lines; each operand's number is
+    // cleared or comes from before the span.
+    void startSpan(bool operand1Cleared, bool operand2Cleared);
+
+    void record(Command command);
+    // A pasted text, kept for the command that pastes it.
+    std::uint32_t keepText(std::string_view text);
+    const std::string& textOf(const Command& command) const { return texts_[command.text]; }
+
+    // An entry key acts on the operand: it goes on with the operand's entry,
+    // or begins one on a cleared operand.
+    void entered(int operand);
+    // A memory recall writes a whole new number: it begins an entry.
+    void recalled(int operand);
+    void computed(int operand);
+    void cleared(int operand);
+    // A zero operand started again; a kept minus sign belongs to no entry.
+    void restarted(int operand, bool signKept);
+
+    // The sheet's first-operand (1) or operator (2) value takes the operand's
+    // number, whose text the entry keeps for the correction dialog.
+    void tapeTakes(int tape, int operand, const OperandText& text);
+    void tapeSet(int tape, NumberSource source);
+    NumberSource tape(int tape) const { return tapes_[tape - 1]; }
+
+    void lineWritten(NumberSource source);
+    std::size_t lineCount() const { return lines_.size(); }
+    NumberSource lineSource(std::size_t line) const { return lines_[line]; }
+    // The entry's number as the calculator held it when the line took it.
+    std::string entryNumber(NumberSource entry) const;
+    // Positions among the commands still in the sequence, for the tests.
+    std::vector<std::size_t> entryCommands(NumberSource entry) const;
+
+    // Takes the entry's commands out and puts a paste of the text in their
+    // place; a correction back to the entry's first number puts its
+    // commands back instead. The commands to run again are taken out of
+    // the journal, which keeps its texts and corrections only; those before
+    // the first one changed run as they ran.
+    struct Corrected {
+        std::vector<Command> commands;
+        std::size_t firstChanged = 0;
+    };
+    Corrected correctedCommands(NumberSource entry, std::string_view text);
+
+private:
+    // Back to the span's start, keeping the texts and the corrections.
+    void restart();
+    void join(int operand, std::uint32_t entry);
+    void openEntry(int operand);
+    Command* current() { return commands_.empty() ? nullptr : &commands_.back(); }
+
+    struct EntryRecord {
+        OperandText number;
+        bool whole = true; // no command of it belongs to another entry
+    };
+    struct Correction {
+        std::string firstNumber; // the number of the entry first corrected
+    };
+
+    bool on_;
+    std::vector<Command> commands_;
+    std::vector<EntryRecord> entries_;
+    std::vector<NumberSource> lines_;
+    std::vector<std::string> texts_;
+    std::vector<Correction> corrections_;
+    NumberSource startOperands_[2] = {clearedSource, clearedSource};
+    NumberSource operands_[2] = {clearedSource, clearedSource};
+    NumberSource tapes_[2] = {elsewhereSource, elsewhereSource};
+};
+
+} // namespace zyg

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers taken back from the sheet, and entries of the span corrected: the
 // span's commands run again from the state at its start, with the new number
 // in place of the entry that made the line's.

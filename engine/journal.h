@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of the current span: every command given to the calculator
 // since the span began (at start, at a load, and whenever the window says the
 // sheet was erased, put back or edited by hand), the entries those commands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the journal that corrections work from, in the calculator core
 // alone: a key with the journal against the same key without it, and
 // correcting the first number of a span of 100 000 steps against typing those

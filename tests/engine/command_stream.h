@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Streams of commands to the calculator core as plain values, so that a
 // stream can be fed to a fresh calculator again, changed as a correction
 // changes it; and the window's side of the core, with the sheet it keeps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers taken back from sheet lines, and entries corrected: the lines, the
 // display and the state a correction leaves, its refusals, and a fresh
 // calculator fed the corrected commands as the reference.

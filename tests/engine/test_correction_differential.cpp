@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Corrections against a fresh calculator: seeded random streams of keys,
 // typed characters, pastes, memory keys, decimals, options, erased sheets and
 // loads, many running into errors. A random entered number is corrected; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Corrections of the calculator core's entries, driven by the input: each
 // byte picks a key, a typed character, an editing key, a paste, a menu
 // command, an erased sheet, a load, or a correction of a sheet line with a

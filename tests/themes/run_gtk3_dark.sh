@@ -10,6 +10,10 @@ if [ ! -x "$xvfb_run" ]; then
     echo "xvfb-run is not installed: the GTK 3 theme is not checked"
     exit 77
 fi
+# Under the sanitizers the theme's libraries keep memory to the end: their
+# leaks are listed in gtk3_leaks.supp.
+LSAN_OPTIONS="suppressions=$(dirname "$0")/gtk3_leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 env -u QT_STYLE_OVERRIDE HOME="$home" XDG_CONFIG_HOME="$home/.config" \

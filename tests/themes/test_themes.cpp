@@ -69,7 +69,12 @@ std::vector<Theme> themesToDraw() {
         return {{"gtk3-dark", [] {}}};
     }
     return {{"fusion-light",
-             [] { useFusion(QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette()); }},
+             [] {
+                 // A style asked only for its palette is the test's to delete.
+                 const std::unique_ptr<QStyle> fusion(
+                     QStyleFactory::create(QStringLiteral("Fusion")));
+                 useFusion(fusion->standardPalette());
+             }},
             {"fusion-dark", [] { useFusion(darkPalette()); }}};
 }
 

@@ -3,6 +3,8 @@
 // aborts, which libFuzzer and the corpus replay both report as a crash.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -23,5 +25,19 @@ inline void check(bool condition, std::string_view what, std::string_view detail
         fail(what, detail);
     }
 }
+
+// The fuzzer's input read a byte at a time, as the targets' actions ask.
+class InputBytes {
+public:
+    InputBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool empty() const { return at_ >= size_; }
+    // Zero once the input is used up.
+    std::uint8_t next() { return empty() ? 0 : data_[at_++]; }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
 
 } // namespace zyg::fuzz

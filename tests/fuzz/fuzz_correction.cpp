@@ -25,21 +25,9 @@ using zyg::Calculator;
 using zyg::CorrectionOutcome;
 using zyg::Key;
 using zyg::fuzz::check;
+using zyg::fuzz::InputBytes;
 using zyg::stream::Command;
 using zyg::stream::Window;
-
-class InputBytes {
-public:
-    InputBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool empty() const { return at_ >= size_; }
-    // Zero once the input is used up.
-    std::uint8_t next() { return empty() ? 0 : data_[at_++]; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
 
 // ZYG_FUZZ_TRACE=1 prints each correction and what became of it.
 const bool trace = std::getenv("ZYG_FUZZ_TRACE") != nullptr;

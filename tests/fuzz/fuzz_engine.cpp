@@ -37,19 +37,7 @@ using zyg::NoticeKind;
 using zyg::OperandText;
 using zyg::StateRecord;
 using zyg::fuzz::check;
-
-class InputBytes {
-public:
-    InputBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool empty() const { return at_ >= size_; }
-    // Zero once the input is used up.
-    std::uint8_t next() { return empty() ? 0 : data_[at_++]; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
+using zyg::fuzz::InputBytes;
 
 // ZYG_FUZZ_TRACE=1 prints every action, what the window is told and the
 // calculator after it, to follow a crash file through the replay program.

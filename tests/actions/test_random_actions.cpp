@@ -89,6 +89,7 @@ const char* const menuItems[] = {"N01",
                                  "indiceviscosite1",
                                  "Copieraffichage1",
                                  "Collernombre1",
+                                 "Reprendrenombre1",
                                  "Retablirfeuille1",
                                  "vers1",
                                  "virgule1"};

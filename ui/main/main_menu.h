@@ -25,10 +25,13 @@ enum class MenuEntry { File, Decimals, Options, About };
 enum class MenuCommand {
     Load,
     Save,
+    Reopen,
     Print,
     Export,
     Copy,
     Paste,
+    TakeNumber,
+    CorrectNumber,
     RestoreSheet,
     Drawing,
     Viscosity,
@@ -46,7 +49,7 @@ enum class MenuCommand {
 };
 
 inline constexpr std::size_t menuEntryCount = 4;
-inline constexpr std::size_t menuCommandCount = 20;
+inline constexpr std::size_t menuCommandCount = 23;
 
 class MainMenu : public QObject {
     Q_OBJECT

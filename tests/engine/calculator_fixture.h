@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calculator.h"
+#include "named_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +49,7 @@ public:
     }
 };
 
-const std::map<std::string, Key, std::less<>> namedKeys = {
-    {"+", Key::Plus},     {"-", Key::Minus},   {"*", Key::Times},     {"/", Key::Divide},
-    {"=", Key::Equals},   {"+/-", Key::Sign},  {"E", Key::Exponent},  {"C", Key::Correction},
-    {"zero", Key::Reset}, {"Euro", Key::Euro}, {"Franc", Key::Franc}, {"rc", Key::SquareRoot},
-    {"x2", Key::Square},  {"pi", Key::Pi},     {"STO", Key::Store},   {"F", Key::MemoryF},
-    {"D", Key::MemoryD},  {"M", Key::MemoryM},
-};
+using zyg::test::namedKeys;
 
 const std::map<std::string, EditKey, std::less<>> editKeys = {
     {"Del", EditKey::Delete}, {"Ins", EditKey::Insert}, {"End", EditKey::End}};

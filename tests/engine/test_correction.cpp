@@ -4,6 +4,7 @@
 // calculator fed the corrected commands as the reference.
 #include "calculator.h"
 #include "command_stream.h"
+#include "named_keys.h"
 #include "sheet_lines.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +23,7 @@ using zyg::Key;
 using zyg::stream::Command;
 using zyg::stream::Window;
 
-const std::map<std::string, Key, std::less<>> namedKeys = {
-    {"+", Key::Plus},     {"-", Key::Minus},   {"*", Key::Times},     {"/", Key::Divide},
-    {"=", Key::Equals},   {"+/-", Key::Sign},  {"E", Key::Exponent},  {"C", Key::Correction},
-    {"zero", Key::Reset}, {"Euro", Key::Euro}, {"Franc", Key::Franc}, {"rc", Key::SquareRoot},
-    {"x2", Key::Square},  {"pi", Key::Pi},     {"STO", Key::Store},   {"F", Key::MemoryF},
-    {"D", Key::MemoryD},  {"M", Key::MemoryM},
-};
+using zyg::test::namedKeys;
 
 Command keyCommand(Key key) {
     return {Command::Key, static_cast<int>(key)};

@@ -5,12 +5,16 @@
 #include "sheet_lines.h"
 #include "sheet_text.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace zyg {
@@ -56,6 +60,12 @@ SheetView::SheetView(QWidget* parent) : QPlainTextEdit(parent) {
     setPalette(colours);
 
     setPlainText(heading);
+    // Called for every line appended: it must stay this cheap.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (ownChanges_ == 0) {
+            emit editedByHand();
+        }
+    });
 }
 
 bool SheetView::isEmptySheet() const {
@@ -63,6 +73,7 @@ bool SheetView::isEmptySheet() const {
 }
 
 void SheetView::appendLine(const QString& line) {
+    const OwnChange own(*this);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     if (isEmptySheet()) {
@@ -72,6 +83,59 @@ void SheetView::appendLine(const QString& line) {
         end.insertText(line);
     }
     moveCaretToEnd();
+}
+
+// One insertion of the lines joined: the text area lays out and tells its
+// viewers once, which matters for a hundred thousand lines.
+void SheetView::replaceLinesFrom(int first, const QStringList& lines) {
+    const OwnChange own(*this);
+    first = std::clamp(first, 0, lineCount());
+    QString text = lines.join(u'\n');
+    QTextCursor cursor(document());
+    if (first > 0) {
+        const QTextBlock kept = document()->findBlockByNumber(first - 1);
+        cursor.setPosition(kept.position() + kept.length() - 1);
+        if (!lines.isEmpty()) {
+            text.prepend(u'\n');
+        }
+    }
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    moveCaretToEnd();
+}
+
+QString SheetView::line(int index) const {
+    return document()->findBlockByNumber(index).text();
+}
+
+int SheetView::caretLine() const {
+    return textCursor().blockNumber();
+}
+
+void SheetView::putCaretOnLine(int line) {
+    const QTextBlock block = document()->findBlockByNumber(line);
+    if (block.isValid()) {
+        QTextCursor caret = textCursor();
+        caret.setPosition(block.position());
+        setTextCursor(caret);
+    }
+}
+
+void SheetView::addContextMenuItems(const QList<QAction*>& items) {
+    contextItems_ += items;
+}
+
+// The keyboard's menu key acts on the caret's line as it is.
+void SheetView::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse && !textCursor().hasSelection()) {
+        setTextCursor(cursorForPosition(event->pos()));
+    }
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (!contextItems_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(contextItems_);
+    }
+    menu->exec(event->globalPos());
 }
 
 void SheetView::moveCaretToEnd() {
@@ -99,6 +163,7 @@ int SheetView::lineCount() const {
 // The raw text keeps every character of the lines as they are (the plain
 // text would turn no-break spaces into blanks), blocks separated by U+2029.
 void SheetView::clearToHeading() {
+    const OwnChange own(*this);
     ErasedLines erased{document()->toRawText(), !isEmptySheet()};
     erased.text.replace(QChar::ParagraphSeparator, u'\n');
     setText(heading, true);
@@ -107,6 +172,7 @@ void SheetView::clearToHeading() {
 }
 
 void SheetView::restoreErasedLines() {
+    const OwnChange own(*this);
     if (!erased_) {
         return;
     }
@@ -134,6 +200,7 @@ void SheetView::forgetErasedLines() {
 }
 
 void SheetView::setLines(const QStringList& lines) {
+    const OwnChange own(*this);
     forgetErasedLines();
     setText(lines.join(QChar(u'\n')), !lines.isEmpty());
 }
@@ -141,6 +208,7 @@ void SheetView::setLines(const QStringList& lines) {
 // The text goes to the text area whole: a list of its lines would cost a
 // string for every line of a sheet that may hold millions.
 void SheetView::setWholeText(QString text) {
+    const OwnChange own(*this);
     forgetErasedLines();
     const bool holdsLines = !text.isEmpty();
     zyg::toTextAreaLines(text);

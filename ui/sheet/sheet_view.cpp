@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace zyg {
 
@@ -85,23 +86,52 @@ void SheetView::appendLine(const QString& line) {
     moveCaretToEnd();
 }
 
-// One insertion of the lines joined: the text area lays out and tells its
-// viewers once, which matters for a hundred thousand lines.
+// A correction rewrites the span's results and keeps its other lines (the
+// numbers entered, the separators): when the span keeps its length and few of
+// its lines differ, only those are rewritten; otherwise the lines from the
+// first that differs on are replaced by one insertion. Either way it is one
+// edit of the text, laid out and told to its viewers once.
 void SheetView::replaceLinesFrom(int first, const QStringList& lines) {
     const OwnChange own(*this);
     first = std::clamp(first, 0, lineCount());
+    std::vector<int> differing; // indices in lines
+    QTextBlock block = document()->findBlockByNumber(first);
+    for (int i = 0; i < lines.size() && first + i < lineCount(); ++i, block = block.next()) {
+        if (block.text() != lines[i]) {
+            differing.push_back(i);
+        }
+    }
+    const bool sameLength = lineCount() - first == lines.size();
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    if (sameLength && differing.size() * 4 <= static_cast<std::size_t>(lines.size())) {
+        for (const int i : differing) {
+            QTextCursor line(document()->findBlockByNumber(first + i));
+            line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            line.insertText(lines[i]);
+        }
+    } else {
+        const int kept = differing.empty() ? std::min<int>(lines.size(), lineCount() - first)
+                                           : differing.front();
+        replaceLastLines(first + kept, lines.mid(kept), edit);
+    }
+    edit.endEditBlock();
+    moveCaretToEnd();
+}
+
+void SheetView::replaceLastLines(int first, const QStringList& lines, QTextCursor& edit) {
     QString text = lines.join(u'\n');
-    QTextCursor cursor(document());
     if (first > 0) {
         const QTextBlock kept = document()->findBlockByNumber(first - 1);
-        cursor.setPosition(kept.position() + kept.length() - 1);
+        edit.setPosition(kept.position() + kept.length() - 1);
         if (!lines.isEmpty()) {
             text.prepend(u'\n');
         }
+    } else {
+        edit.setPosition(0);
     }
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.insertText(text);
-    moveCaretToEnd();
+    edit.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    edit.insertText(text);
 }
 
 QString SheetView::line(int index) const {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QAction;
+class QTextCursor;
 
 namespace zyg {
 
@@ -96,6 +97,8 @@ private:
 
     bool isEmptySheet() const;
     void moveCaretToEnd();
+    // Replaces the lines from first to the last by these, with the cursor.
+    void replaceLastLines(int first, const QStringList& lines, QTextCursor& edit);
     // Replaces the whole sheet by a text whose lines end at LF; an empty text
     // that holds lines is one empty line.
     void setText(const QString& text, bool holdsLines);

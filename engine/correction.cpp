@@ -148,6 +148,7 @@ CorrectionOutcome Calculator::correctEntry(std::size_t lineInSpan, std::string_v
     Journal journal = journal_;
     const Journal::Corrected corrected =
         journal.correctedCommands(journal_.lineSource(lineInSpan), text);
+    journal.reserve(corrected.commands.size(), journal_.lineCount());
 
     // Computed aside, so that nothing changes unless it all goes through.
     Gathered gathered;

@@ -173,6 +173,11 @@ Journal::Corrected Journal::correctedCommands(NumberSource entry, std::string_vi
     return corrected;
 }
 
+void Journal::reserve(std::size_t commands, std::size_t lines) {
+    commands_.reserve(commands);
+    lines_.reserve(lines);
+}
+
 void Journal::join(int operand, std::uint32_t entry) {
     Command* command = current();
     if (command == nullptr) {

@@ -97,6 +97,9 @@ public:
         std::size_t firstChanged = 0;
     };
     Corrected correctedCommands(NumberSource entry, std::string_view text);
+    // Room for a span of this many commands and lines, which a correction
+    // knows before it computes the span again.
+    void reserve(std::size_t commands, std::size_t lines);
 
 private:
     // Back to the span's start, keeping the texts and the corrections.

@@ -202,10 +202,13 @@ void Operands::setValue(int n, double x) {
 
 std::optional<std::string> Operands::displayText() {
     mend(s_.activeOperand);
-    const bool switched = parseNumber(current().text()) == 0.0 && s_.activeOperand == secondOperand;
-    if (switched)
+    // Read once: every key that shows its number comes here.
+    double x = parseNumber(current().text());
+    const bool switched = x == 0.0 && s_.activeOperand == secondOperand;
+    if (switched) {
         switchOperand(-1);
-    const double x = parseNumber(current().text());
+        x = parseNumber(current().text());
+    }
     if (!std::isfinite(x))
         return std::nullopt;
     std::string text = x == 0.0 ? std::string(" 0") : formatWithMask(s_.displayMask.text(), x);

@@ -154,12 +154,16 @@ TEST_F(AccessibleWindow, SheetIsNamedAndReadsOutItsLines) {
 }
 
 // A screen reader reads a menu item by its caption and its shortcut.
-TEST_F(AccessibleWindow, CopyPasteAndRestoreItemsAreNamedWithTheirShortcuts) {
+TEST_F(AccessibleWindow, ClipboardSheetAndRestoreItemsAreNamedWithTheirShortcuts) {
     const std::map<const QObject*, std::pair<QString, QString>> items = {
         {form->menuItem(zyg::MenuCommand::Copy),
          {QStringLiteral("Copier l'affichage"), QStringLiteral("Ctrl+C")}},
         {form->menuItem(zyg::MenuCommand::Paste),
          {QStringLiteral("Coller un nombre"), QStringLiteral("Ctrl+Shift+V")}},
+        {form->menuItem(zyg::MenuCommand::TakeNumber),
+         {QStringLiteral("Reprendre le nombre"), QStringLiteral("Ctrl+R")}},
+        {form->menuItem(zyg::MenuCommand::CorrectNumber),
+         {QStringLiteral("Corriger le nombre..."), QStringLiteral("Ctrl+Shift+R")}},
         {form->menuItem(zyg::MenuCommand::RestoreSheet),
          {QStringLiteral("Rétablir la feuille effacée"), QStringLiteral("Ctrl+Z")}},
     };
@@ -172,7 +176,7 @@ TEST_F(AccessibleWindow, CopyPasteAndRestoreItemsAreNamedWithTheirShortcuts) {
             EXPECT_EQ(node->text(QAccessible::Accelerator), item->second.second);
         }
     }
-    EXPECT_EQ(found, 3);
+    EXPECT_EQ(found, 5);
 }
 
 TEST_F(AccessibleWindow, ViscosityWindowFieldsAreNamedAfterWhatTheyHold) {

@@ -6,8 +6,12 @@
 // a key is pressKey, a character typed with the focus on the window is
 // typeCharacter, Delete, Insert and End are pressEditKey, the decimals and
 // information-box items are chooseDecimals and toggleInformationBoxes, a
-// save is recordToSave (then saved), and a paste of the clipboard's text is
-// pasteNumber of that text.
+// save is recordToSave (then saved), a paste of the clipboard's text is
+// pasteNumber of that text, "Reprendre le nombre" on a sheet line is
+// takeNumberFromLine of the line, and "Corriger le nombre..." on a line is
+// numberToCorrect, then, unless the dialog is cancelled, correctEntry with
+// the text confirmed. The window's sheet begins with its heading, then the
+// core's lines: its span begins on line 1.
 #include "application.h"
 #include "calculator.h"
 #include "keypad.h"
@@ -26,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -52,6 +57,13 @@ struct CoreView : zyg::CalculatorEvents {
                      QString::fromStdString(text);
     }
     void clearKeyEnabledChanged(bool enabled) override { clearKeyEnabled = enabled; }
+    // The stream starts no other span than the first.
+    void spanLinesReplaced(const std::vector<std::string>& replacing) override {
+        lines.clear();
+        for (const std::string& line : replacing) {
+            lines << QString::fromStdString(line);
+        }
+    }
 };
 
 const char typedCharacters[] = "0123456789,.+-*/=";
@@ -80,13 +92,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startApplication());
         firstBox = dialogs.boxes().size(); // the boxes of this stream only
         form = &application->mainWindow();
-        CoreView core;
-        zyg::Calculator alone(core);
+        CoreView view;
+        coreView = &view;
+        zyg::Calculator alone(view);
         std::mt19937 random(seed);
         std::string recent;
         for (int i = 0; i < count && !HasFailure(); ++i) {
             recent = runOne(random, alone, dialogs) + "\n" + recent.substr(0, 400);
-            compare(core, dialogs,
+            compare(view, dialogs,
                     "seed " + std::to_string(seed) + ", action " + std::to_string(i) +
                         ", latest first:\n" + recent);
         }
@@ -95,7 +108,7 @@ protected:
 private:
     std::string runOne(std::mt19937& random, zyg::Calculator& alone,
                        zyg::ScriptedDialogs& dialogs) {
-        const int roll = std::uniform_int_distribution<int>(0, 103)(random);
+        const int roll = std::uniform_int_distribution<int>(0, 123)(random);
         if (roll < 55) {
             const auto& key = zyg::keypadKeys[std::uniform_int_distribution<std::size_t>(
                 0, zyg::keypadKeys.size() - 1)(random)];
@@ -149,6 +162,9 @@ private:
             }
             return "save";
         }
+        if (roll >= 104) {
+            return roll < 107 ? takeNumber(random, alone) : correctNumber(random, alone);
+        }
         const QString text = copiedText(random);
         QGuiApplication::clipboard()->setText(text);
         form->activateMenuItem(form->menuItem(zyg::MenuCommand::Paste));
@@ -156,6 +172,50 @@ private:
         alone.pasteNumber(
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         return "paste \"" + text.toStdString() + '"';
+    }
+
+    // A line of the sheet, the heading (0) included.
+    int pickLine(std::mt19937& random) const {
+        return std::uniform_int_distribution<int>(0,
+                                                  static_cast<int>(coreView->lines.size()))(random);
+    }
+
+    std::string takeNumber(std::mt19937& random, zyg::Calculator& alone) {
+        const int line = pickLine(random);
+        form->controls().sheet->putCaretOnLine(line);
+        form->activateMenuItem(form->menuItem(zyg::MenuCommand::TakeNumber));
+        const QString text = line == 0 ? zyg::SheetView::heading : coreView->lines[line - 1];
+        alone.takeNumberFromLine(text.toStdString());
+        return "take line " + std::to_string(line);
+    }
+
+    // A number now and then written with blanks, or no number at all, or the
+    // dialog cancelled. The core goes first: the window's dialog takes an
+    // answer only when it opens.
+    std::string correctNumber(std::mt19937& random, zyg::Calculator& alone) {
+        const int line = pickLine(random);
+        QString text = QString::number(random() % 100000) + u',' + QString::number(random() % 100);
+        if (random() % 4 == 0) {
+            text = copiedText(random);
+        } else if (random() % 6 == 0) {
+            text = QStringLiteral("-");
+        }
+        const std::size_t inSpan = line == 0 ? alone.spanLineCount() : line - 1;
+        const std::optional<std::string> number = alone.numberToCorrect(inSpan);
+        if (number && text != QStringLiteral("-")) {
+            alone.correctEntry(inSpan, text.toStdString());
+        }
+        const qsizetype shown = dialogs.numberDialogsShown().size();
+        if (number) {
+            dialogs.queueNumber(text);
+        }
+        form->controls().sheet->putCaretOnLine(line);
+        form->activateMenuItem(form->menuItem(zyg::MenuCommand::CorrectNumber));
+        EXPECT_EQ(dialogs.numberDialogsShown().size(), shown + (number ? 1 : 0));
+        if (number && dialogs.numberDialogsShown().size() > shown) {
+            EXPECT_EQ(dialogs.numberDialogsShown().back().toStdString(), *number);
+        }
+        return "correct line " + std::to_string(line) + " to \"" + text.toStdString() + '"';
     }
 
     void compare(const CoreView& core, const zyg::ScriptedDialogs& dialogs,
@@ -176,6 +236,7 @@ private:
     }
 
     zyg::MainWindow* form = nullptr;
+    const CoreView* coreView = nullptr;
     std::size_t firstBox = 0;
 };
 

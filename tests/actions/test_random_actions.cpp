@@ -67,6 +67,9 @@ const Key namedKeys[] = {
     {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
     {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+V"},
     {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_R, Qt::ControlModifier, "Ctrl+R"},
+    {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+R"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},
     {Qt::Key_E, Qt::AltModifier, "Alt+E"},
     {Qt::Key_P, Qt::AltModifier, "Alt+P"},
 };
@@ -90,6 +93,7 @@ const char* const menuItems[] = {"N01",
                                  "Copieraffichage1",
                                  "Collernombre1",
                                  "Reprendrenombre1",
+                                 "Corrigernombre1",
                                  "Retablirfeuille1",
                                  "vers1",
                                  "virgule1"};
@@ -199,9 +203,12 @@ private:
         return "close the window in front";
     }
 
-    // The protection's warning box is answered either way.
+    // The protection's warning box is answered either way, and the number
+    // dialog is given a number, a text of no number or a cancel.
     std::string chooseMenuItem(std::mt19937& random) {
         const char* name = pick(random, menuItems);
+        static const char* const numbers[] = {"7", "-12,5", "1E300", "0", "abc", "-"};
+        dialogs.queueNumber(QString::fromLatin1(pick(random, numbers)));
         if (auto* menu = form->findChild<QMenu*>(QString::fromLatin1(name))) {
             form->activateMenuItem(menu->menuAction());
         } else if (auto* item = form->findChild<QAction*>(QString::fromLatin1(name))) {
@@ -267,6 +274,11 @@ private:
             << mask << "\n"
             << where;
         EXPECT_TRUE(!exponentMask || calc.exponentMode) << mask << "\n" << where;
+
+        // The span's lines are the sheet's last ones.
+        EXPECT_LE(form->calculator().spanLineCount(),
+                  static_cast<std::size_t>(form->controls().sheet->lineCount()))
+            << where;
 
         const QString display = form->controls().display->text();
         try {

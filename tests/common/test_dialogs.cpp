@@ -6,10 +6,14 @@
 #include "scripted_dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -142,6 +146,62 @@ TEST(ScriptedDialogs, ProgressIsCancelledWhereQueued) {
     EXPECT_EQ(dialogs.progresses()[0].reached, 2);
     EXPECT_FALSE(dialogs.progresses()[1].cancelled);
     EXPECT_EQ(dialogs.progresses()[1].total, 3);
+}
+
+TEST(ScriptedDialogs, NumberDialogConfirmsQueuedTextsAndCancelsOtherwise) {
+    zyg::ScriptedDialogs dialogs;
+    dialogs.queueNumber(QStringLiteral("12,5"));
+    dialogs.queueNumber(QStringLiteral("-"));
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("1")),
+              std::optional<QString>(QStringLiteral("12,5")));
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("2")), std::nullopt);
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("3")), std::nullopt);
+    EXPECT_EQ(dialogs.numberDialogsShown(),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+// The real number dialog, in French, opens on the number selected, so that
+// what is typed replaces it; OK gives the text, "Annuler" and Escape nothing.
+TEST(QtDialogs, TheNumberDialogOpensOnTheNumberSelected) {
+    zyg::QtDialogs dialogs;
+    struct Seen {
+        QString title, label, button;
+        bool selected = false;
+    } seen;
+    const auto answer = [&](const std::function<void(QDialog&)>& act) {
+        QTimer::singleShot(0, [&seen, act] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->objectName(), QStringLiteral("CorrectionDialog1"));
+            seen.title = dialog->windowTitle();
+            seen.label = dialog->findChild<QLabel*>(QStringLiteral("CorrectionLabel1"))->text();
+            seen.button =
+                dialog->findChild<QPushButton*>(QStringLiteral("CorrectionCancel1"))->text();
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("CorrectionEdit1"));
+            seen.selected = field->selectedText() == field->text();
+            act(*dialog);
+        });
+    };
+    answer([](QDialog& dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("CorrectionEdit1")),
+                         QStringLiteral("45,6"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CorrectionOk1")),
+                          Qt::LeftButton);
+    });
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("12,3")),
+              std::optional<QString>(QStringLiteral("45,6")));
+    EXPECT_EQ(seen.title, QStringLiteral("Corriger le nombre"));
+    EXPECT_EQ(seen.label, QStringLiteral("Nouveau nombre :"));
+    EXPECT_EQ(seen.button, QStringLiteral("Annuler"));
+    EXPECT_TRUE(seen.selected);
+
+    answer([](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CorrectionCancel1")),
+                          Qt::LeftButton);
+    });
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("1")), std::nullopt);
+    answer([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("1")), std::nullopt);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
@@ -332,5 +335,62 @@ TEST_F(MainWindow, DoubleClickOnTheSheetLeavesTheHeading) {
     EXPECT_EQ(window.controls().sheet->lines(), QStringList{QStringLiteral("-FEUILLE DE CALCUL-")});
     EXPECT_EQ(window.controls().display->text(), QStringLiteral("5"));
 }
+
+// The sheet's context menu is the text area's own, then the two items of
+// the "Vers..." menu that act on the caret's line. A right click puts the
+// caret on the line clicked unless text is selected; the menu key leaves it.
+struct ContextCase {
+    QContextMenuEvent::Reason reason;
+    bool selection;
+    int caretLineAfter;
+};
+
+class SheetContextMenu : public MainWindow, public ::testing::WithParamInterface<ContextCase> {};
+
+TEST_P(SheetContextMenu, EndsWithTheItemsThatActOnTheCaretsLine) {
+    const ContextCase& c = GetParam();
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    window.show();
+    for (QPushButton* key :
+         {window.keyButton(zyg::Key::Digit2), window.keyButton(zyg::Key::Plus),
+          window.keyButton(zyg::Key::Digit3), window.keyButton(zyg::Key::Equals)}) {
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+    zyg::SheetView& sheet = *window.controls().sheet;
+    if (c.selection) {
+        QTextCursor selected(sheet.document()->findBlockByNumber(2));
+        selected.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        sheet.setTextCursor(selected);
+    }
+    const QPoint onFirstOperand =
+        sheet.cursorRect(QTextCursor(sheet.document()->findBlockByNumber(1))).center();
+
+    QList<QAction*> items;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            items = menu->actions();
+            window.menuItem(zyg::MenuCommand::TakeNumber)->trigger();
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(c.reason, onFirstOperand,
+                            sheet.viewport()->mapToGlobal(onFirstOperand));
+    QApplication::sendEvent(sheet.viewport(), &event);
+
+    ASSERT_GE(items.size(), 3);
+    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
+    EXPECT_EQ(items[items.size() - 2], window.menuItem(zyg::MenuCommand::TakeNumber));
+    EXPECT_EQ(items[items.size() - 1], window.menuItem(zyg::MenuCommand::CorrectNumber));
+    EXPECT_EQ(sheet.caretLine(), c.caretLineAfter);
+    // " 2", "+ 3" or "EGAL   = 5" taken back after the result 5.
+    const char* const taken[] = {"", "2", "3", "", "5"};
+    EXPECT_EQ(window.controls().display->text(), QString::fromLatin1(taken[c.caretLineAfter]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, SheetContextMenu,
+                         ::testing::Values(ContextCase{QContextMenuEvent::Mouse, false, 1},
+                                           ContextCase{QContextMenuEvent::Mouse, true, 2},
+                                           ContextCase{QContextMenuEvent::Keyboard, false, 4}));
 
 } // namespace

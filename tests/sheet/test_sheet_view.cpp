@@ -3,6 +3,7 @@
 #include "sheet_view.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -127,3 +128,112 @@ TEST(SheetView, ReplacingTheSheetForgetsTheErasedLines) {
 }
 
 } // namespace
+
+// The span's lines after the heading and a kept line, replaced from line 2.
+struct ReplaceCase {
+    const char* what;
+    QStringList span;
+    QStringList replacing;
+};
+
+class ReplacingLines : public ::testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplacingLines, TheLinesFromTheFirstAreTheNewOnesAndTheCaretIsAfterThem) {
+    const ReplaceCase& c = GetParam();
+    zyg::SheetView sheet;
+    sheet.appendLine(QStringLiteral("kept"));
+    for (const QString& line : c.span) {
+        sheet.appendLine(line);
+    }
+    sheet.putCaretOnLine(0);
+    QSignalSpy byHand(&sheet, &zyg::SheetView::editedByHand);
+
+    sheet.replaceLinesFrom(2, c.replacing);
+
+    EXPECT_EQ(sheet.lines(),
+              QStringList({zyg::SheetView::heading, QStringLiteral("kept")}) + c.replacing);
+    EXPECT_TRUE(sheet.textCursor().atEnd());
+    EXPECT_EQ(byHand.count(), 0);
+}
+
+// A correction usually keeps the entered lines and rewrites the results; an
+// error may lengthen or shorten the span.
+INSTANTIATE_TEST_SUITE_P(
+    Spans, ReplacingLines,
+    ::testing::Values(ReplaceCase{"a result changed",
+                                  {" 1", "+ 2", "-", "EGAL   = 3", "+ 4", "+ 5", "+ 6"},
+                                  {" 1", "+ 2", "-", "EGAL   = 9", "+ 4", "+ 5", "+ 6"}},
+                      ReplaceCase{"every line changed", {" 1", "+ 2"}, {" 3", "+ 4"}},
+                      ReplaceCase{"longer", {" 1", "+ 2"}, {" 1", "", "ERREUR", ""}},
+                      ReplaceCase{"shorter", {" 1", "+ 2", "-", "EGAL   = 3"}, {" 7", "+ 2"}},
+                      ReplaceCase{"no line left", {" 1", "+ 2"}, {}},
+                      ReplaceCase{"an empty span", {}, {" 1", "+ 2"}},
+                      ReplaceCase{"the same lines", {" 1", "+ 2"}, {" 1", "+ 2"}}),
+    [](const ::testing::TestParamInfo<ReplaceCase>& info) {
+        return QString::fromLatin1(info.param.what).replace(u' ', u'_').toStdString();
+    });
+
+TEST(SheetView, ReplacingFromTheFirstLineOfAnEmptiedSheet) {
+    zyg::SheetView sheet;
+    sheet.setReadOnly(false);
+    sheet.selectAll();
+    sheet.textCursor().removeSelectedText();
+    sheet.appendLine(QStringLiteral(" 1"));
+    sheet.replaceLinesFrom(0, {QStringLiteral(" 2"), QStringLiteral("+ 3")});
+    EXPECT_EQ(sheet.lines(), (QStringList{QStringLiteral(" 2"), QStringLiteral("+ 3")}));
+    sheet.replaceLinesFrom(0, {});
+    EXPECT_EQ(sheet.lineCount(), 0);
+}
+
+TEST(SheetView, ReplacingKeepsTheErasedLines) {
+    zyg::SheetView sheet;
+    sheet.appendLine(QStringLiteral("old"));
+    sheet.clearToHeading();
+    sheet.appendLine(QStringLiteral(" 1"));
+    sheet.replaceLinesFrom(1, {QStringLiteral(" 2")});
+    sheet.restoreErasedLines();
+    EXPECT_EQ(sheet.lines(),
+              (QStringList{zyg::SheetView::heading, QStringLiteral("old"), QStringLiteral(" 2")}));
+}
+
+// Only the user's own changes of the text are told: not the program's, nor
+// a change of font, size or protection.
+TEST(SheetView, ChangesByHandAreToldAndTheProgramsAreNot) {
+    zyg::SheetView sheet;
+    sheet.resize(290, 359);
+    sheet.show();
+    QSignalSpy byHand(&sheet, &zyg::SheetView::editedByHand);
+    sheet.appendLine(QStringLiteral(" 1"));
+    sheet.clearToHeading();
+    sheet.restoreErasedLines();
+    sheet.replaceLinesFrom(1, {QStringLiteral(" 2")});
+    sheet.setLines({QStringLiteral("a"), QStringLiteral("b")});
+    sheet.setWholeText(QStringLiteral("c\r\nd"));
+    sheet.setWholeText(QString(5000, u'x'));
+    QFont font = sheet.font();
+    font.setPointSize(font.pointSize() + 3);
+    sheet.setFont(font);
+    sheet.setReadOnly(false);
+    sheet.resize(200, 200);
+    sheet.putCaretOnLine(0);
+    EXPECT_EQ(byHand.count(), 0);
+
+    QTest::keyClick(&sheet, Qt::Key_A);
+    EXPECT_GE(byHand.count(), 1);
+    const auto typed = byHand.count();
+    sheet.selectAll();
+    sheet.cut();
+    EXPECT_GT(byHand.count(), typed);
+}
+
+TEST(SheetView, TheCaretIsPutOnALineAndFoundThere) {
+    zyg::SheetView sheet;
+    sheet.appendLine(QStringLiteral(" 1"));
+    sheet.appendLine(QStringLiteral("+ 2"));
+    sheet.putCaretOnLine(1);
+    EXPECT_EQ(sheet.caretLine(), 1);
+    EXPECT_EQ(sheet.line(sheet.caretLine()), QStringLiteral(" 1"));
+    sheet.putCaretOnLine(7); // no such line: the caret stays
+    EXPECT_EQ(sheet.caretLine(), 1);
+    EXPECT_EQ(sheet.line(7), QString());
+}

@@ -7,6 +7,7 @@
 #include "print_actions.h"
 #include "replay.h"
 #include "scripted_dialogs.h"
+#include "sheet_actions.h"
 #include "show_actions.h"
 #include "viscosity_actions.h"
 
@@ -84,6 +85,7 @@ int main(int argc, char* argv[]) {
         zyg::addInspectActions(replay);
         zyg::addPrintActions(replay, dialogs);
         zyg::addClipboardActions(replay);
+        zyg::addSheetActions(replay, dialogs);
         try {
             replay.play(script, out, trace);
             replay.writeResults(out);

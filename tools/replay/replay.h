@@ -8,8 +8,12 @@
 //   answer OK | answer Cancel                  for the next box that asks
 //   file PATH | file -                         for the next file dialog
 //   font FAMILY SIZE                           for the next font dialog
+//   number TEXT | number -                     for the next number dialog
+//   line N                                     the sheet's caret on line N
+//                                              (the heading is line 1)
 //   close WINDOW                               closes a window ("Form4")
 //   show WHAT                                  prints a line there (show_actions.h)
+// (number and line: sheet_actions.h)
 // While a modal window is shown, clicks, moves and keys aimed at another
 // window do nothing.
 // Blank lines and lines starting with "#" are ignored. NAME is a name of the

@@ -119,6 +119,10 @@ public:
         replay_.output() << "display: " << window().controls().display->text() << '\n';
     }
 
+    void cursor(const QString&) const {
+        replay_.output() << "cursor: line " << window().controls().sheet->caretLine() + 1 << '\n';
+    }
+
     void status(const QString&) const {
         replay_.output() << "status: " << window().statusText() << '\n';
     }
@@ -249,6 +253,7 @@ void addInspectActions(Replay& replay) {
         {QStringLiteral("readonly"), {&Inspector::readOnly, true}},
         {QStringLiteral("display"), {&Inspector::display, false}},
         {QStringLiteral("status"), {&Inspector::status, false}},
+        {QStringLiteral("cursor"), {&Inspector::cursor, false}},
         {QStringLiteral("clipboard"), {&Inspector::clipboard, false}},
         {QStringLiteral("state"), {&Inspector::state, true}},
         {QStringLiteral("width"), {&Inspector::width, false}},

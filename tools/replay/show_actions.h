@@ -8,6 +8,8 @@
 //   show readonly NAME   whether a text area is read-only or editable
 //   show display         the display's text
 //   show status          the status text
+//   show cursor          the sheet's line that holds the caret (the heading
+//                        is line 1)
 //   show clipboard       what the clipboard holds (clipboard_actions.h)
 //   show state NAME      whether a control is visible and enabled
 //   show width           the main window's client size

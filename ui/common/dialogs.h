@@ -61,6 +61,10 @@ public:
     // The print dialog, set up on printer; false when it is cancelled.
     virtual bool choosePrinter(QPrinter& printer) = 0;
 
+    // The dialog that corrects a number of the sheet, opened on the number:
+    // the text confirmed, as typed, or nothing when it is cancelled.
+    virtual std::optional<QString> askNumber(const QString& number) = 0;
+
     // Shows the progress of a work of total steps (a dialog with a cancel
     // button, for as long as the report lives, once the work lasts).
     virtual std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) = 0;

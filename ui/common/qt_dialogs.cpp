@@ -3,12 +3,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -16,6 +19,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace zyg {
@@ -190,6 +194,38 @@ bool QtDialogs::choosePrinter(QPrinter& printer) {
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);
     return dialog.exec() == QDialog::Accepted;
+}
+
+// The number comes selected, so that typing replaces it and the arrow keys
+// mend it; Enter confirms, Escape cancels.
+std::optional<QString> QtDialogs::askNumber(const QString& number) {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("CorrectionDialog1"));
+    dialog.setWindowTitle(QStringLiteral("Corriger le nombre"));
+    auto* label = new QLabel(QStringLiteral("Nouveau nombre :"), &dialog);
+    label->setObjectName(QStringLiteral("CorrectionLabel1"));
+    auto* field = new QLineEdit(number, &dialog);
+    field->setObjectName(QStringLiteral("CorrectionEdit1"));
+    field->setAccessibleName(QStringLiteral("Nouveau nombre"));
+    label->setBuddy(field);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("CorrectionOk1"));
+    ok->setDefault(true);
+    buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("CorrectionCancel1"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(buttons);
+    field->selectAll();
+    field->setFocus();
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return field->text();
 }
 
 std::unique_ptr<ProgressReport> QtDialogs::startProgress(const QString& text, int total) {

@@ -79,6 +79,19 @@ bool ScriptedDialogs::choosePrinter(QPrinter& printer) {
     return true;
 }
 
+std::optional<QString> ScriptedDialogs::askNumber(const QString& number) {
+    numberDialogs_.append(number);
+    if (numbers_.empty()) {
+        return std::nullopt;
+    }
+    const QString answer = numbers_.front();
+    numbers_.pop_front();
+    if (answer == QStringLiteral("-")) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
 // Records every step in the list of progresses, so that what a test reads
 // there is the work as it went; the record outlives the report.
 class ScriptedDialogs::ScriptedProgress : public ProgressReport {

@@ -30,6 +30,9 @@ public:
     // choice does; "-" cancels it. A print dialog with nothing queued is
     // cancelled.
     void queuePrintFile(const QString& path) { printFiles_.push_back(path); }
+    // The text that the next number dialog confirms; "-" cancels it. A number
+    // dialog with nothing queued is cancelled.
+    void queueNumber(const QString& text) { numbers_.push_back(text); }
     // The next progress dialog is cancelled once this many steps are done
     // (0: before the first); with nothing queued the work runs to its end.
     void queueProgressCancel(int atStep) { progressCancels_.push_back(atStep); }
@@ -46,6 +49,8 @@ public:
     const QStringList& fileDialogsShown() const { return fileDialogs_; }
     const std::vector<Progress>& progresses() const { return progresses_; }
     int printDialogsShown() const { return printDialogs_; }
+    // The numbers that the number dialogs shown opened on, in order.
+    const QStringList& numberDialogsShown() const { return numberDialogs_; }
 
     // "message", "information", "warning", "error" or "general".
     static QString kindName(BoxKind kind);
@@ -56,6 +61,7 @@ public:
     std::optional<QFont> chooseFont(const QFont& initial) override;
     void showModal(QWidget* window) override;
     bool choosePrinter(QPrinter& printer) override;
+    std::optional<QString> askNumber(const QString& number) override;
     std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) override;
 
 private:
@@ -67,7 +73,9 @@ private:
     std::deque<QFont> fonts_;
     std::deque<QString> printFiles_;
     std::deque<int> progressCancels_;
+    std::deque<QString> numbers_;
     QStringList fileDialogs_;
+    QStringList numberDialogs_;
     std::vector<Progress> progresses_;
     int printDialogs_ = 0;
 };

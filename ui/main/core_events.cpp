@@ -2,6 +2,7 @@
 // The keys of the keypad and of the keyboard, and the calculator core's
 // events: the display, the sheet, the boxes and the "C" key mirror what the
 // core tells.
+#include "correction_commands.h"
 #include "dialogs.h"
 #include "keypad.h"
 #include "main_window.h"
@@ -67,6 +68,10 @@ void MainWindow::displayChanged(const std::string& text) {
 
 void MainWindow::sheetLineAppended(const std::string& line) {
     controls_.sheet->appendLine(QString::fromStdString(line));
+}
+
+void MainWindow::spanLinesReplaced(const std::vector<std::string>& lines) {
+    correctionCommands_->replaceSpanLines(lines);
 }
 
 void MainWindow::noticeShown(NoticeKind kind, const std::string& text) {

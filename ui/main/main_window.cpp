@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 #include "clipboard_commands.h"
+#include "correction_commands.h"
 #include "data_files.h"
 #include "dialogs.h"
 #include "key_router.h"
@@ -128,7 +129,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseButtonDblClick:
         if (watched == controls_.sheet->viewport()) {
-            guarded([this] { sheetPanel_->erase(); });
+            guarded([this] {
+                sheetPanel_->erase();
+                calculator_.startSpan();
+            });
             return true;
         }
         break;

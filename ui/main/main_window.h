@@ -28,6 +28,7 @@ class QPushButton;
 namespace zyg {
 
 class ClipboardCommands;
+class CorrectionCommands;
 class Dialogs;
 class KeyRouter;
 class Keypad;
@@ -115,6 +116,7 @@ private:
     void sheetLineAppended(const std::string& line) override;
     void noticeShown(NoticeKind kind, const std::string& text) override;
     void clearKeyEnabledChanged(bool enabled) override;
+    void spanLinesReplaced(const std::vector<std::string>& lines) override;
 
     void toggleDrawingView();
     void showAbout();
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<SheetCommands> sheetCommands_;
     std::unique_ptr<PrintCommands> printCommands_;
     std::unique_ptr<ClipboardCommands> clipboardCommands_;
+    std::unique_ptr<CorrectionCommands> correctionCommands_;
     std::unique_ptr<OptionsMenus> optionsMenus_;
     std::unordered_map<const QObject*, Handler> mouseMoveHandlers_;
 };

@@ -4,6 +4,7 @@
 // handlers.
 #include "clipboard_commands.h"
 #include "colours.h"
+#include "correction_commands.h"
 #include "dialogs.h"
 #include "fonts.h"
 #include "key_router.h"
@@ -131,6 +132,8 @@ void MainWindow::createParts() {
     printCommands_ = std::make_unique<PrintCommands>(dialogs_, *controls_.sheet);
     clipboardCommands_ =
         std::make_unique<ClipboardCommands>(*controls_.display, *sheetPanel_, calculator_);
+    correctionCommands_ =
+        std::make_unique<CorrectionCommands>(dialogs_, *controls_.sheet, calculator_);
     optionsMenus_ =
         std::make_unique<OptionsMenus>(*this, *menu_, *sheetPanel_, calculator_, dialogs_,
                                        *controls_.display, *controls_.statusLine);
@@ -169,7 +172,14 @@ void MainWindow::bindMenu() {
     menu.setHandler(MenuCommand::Export, [this] { printCommands_->openExportDialog(); });
     menu.setHandler(MenuCommand::Copy, [this] { clipboardCommands_->copyDisplay(); });
     menu.setHandler(MenuCommand::Paste, [this] { clipboardCommands_->pasteNumber(); });
-    menu.setHandler(MenuCommand::RestoreSheet, [this] { sheetPanel_->putBack(); });
+    menu.setHandler(MenuCommand::TakeNumber, [this] { correctionCommands_->takeNumber(); });
+    menu.setHandler(MenuCommand::CorrectNumber, [this] { correctionCommands_->correctNumber(); });
+    menu.setHandler(MenuCommand::RestoreSheet, [this] {
+        if (controls_.sheet->hasErasedLines()) {
+            sheetPanel_->putBack();
+            calculator_.startSpan();
+        }
+    });
     menu.setHandler(MenuCommand::Drawing, [this] { toggleDrawingView(); });
     menu.setHandler(MenuCommand::Viscosity, [this] { showViscosityWindow(); });
     menu.setHandler(MenuCommand::Quit, [this] { close(); });
@@ -178,6 +188,12 @@ void MainWindow::bindMenu() {
     menu.setEntryHandler(MenuEntry::Decimals, [this] { hints_->showDecimalsHint(); });
     connect(controls_.sheet, &SheetView::erasedLinesKept, menu.item(MenuCommand::RestoreSheet),
             &QAction::setEnabled);
+    controls_.sheet->addContextMenuItems(
+        {menu.item(MenuCommand::TakeNumber), menu.item(MenuCommand::CorrectNumber)});
+    // The calculator's corrections reach back to the last change of the
+    // sheet that it did not write.
+    connect(controls_.sheet, &SheetView::editedByHand, this,
+            [this] { guarded([this] { calculator_.startSpan(); }); });
     installEventFilter(this); // the menu items' help texts
 }
 

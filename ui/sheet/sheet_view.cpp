@@ -5,13 +5,18 @@
 #include "sheet_lines.h"
 #include "sheet_text.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace zyg {
 
@@ -56,6 +61,12 @@ SheetView::SheetView(QWidget* parent) : QPlainTextEdit(parent) {
     setPalette(colours);
 
     setPlainText(heading);
+    // Called for every line appended: it must stay this cheap.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (ownChanges_ == 0) {
+            emit editedByHand();
+        }
+    });
 }
 
 bool SheetView::isEmptySheet() const {
@@ -63,6 +74,7 @@ bool SheetView::isEmptySheet() const {
 }
 
 void SheetView::appendLine(const QString& line) {
+    const OwnChange own(*this);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     if (isEmptySheet()) {
@@ -72,6 +84,88 @@ void SheetView::appendLine(const QString& line) {
         end.insertText(line);
     }
     moveCaretToEnd();
+}
+
+// A correction rewrites the span's results and keeps its other lines (the
+// numbers entered, the separators): when the span keeps its length and few of
+// its lines differ, only those are rewritten; otherwise the lines from the
+// first that differs on are replaced by one insertion. Either way it is one
+// edit of the text, laid out and told to its viewers once.
+void SheetView::replaceLinesFrom(int first, const QStringList& lines) {
+    const OwnChange own(*this);
+    first = std::clamp(first, 0, lineCount());
+    std::vector<int> differing; // indices in lines
+    QTextBlock block = document()->findBlockByNumber(first);
+    for (int i = 0; i < lines.size() && first + i < lineCount(); ++i, block = block.next()) {
+        if (block.text() != lines[i]) {
+            differing.push_back(i);
+        }
+    }
+    const bool sameLength = lineCount() - first == lines.size();
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    if (sameLength && differing.size() * 4 <= static_cast<std::size_t>(lines.size())) {
+        for (const int i : differing) {
+            QTextCursor line(document()->findBlockByNumber(first + i));
+            line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            line.insertText(lines[i]);
+        }
+    } else {
+        const int kept = differing.empty() ? std::min<int>(lines.size(), lineCount() - first)
+                                           : differing.front();
+        replaceLastLines(first + kept, lines.mid(kept), edit);
+    }
+    edit.endEditBlock();
+    moveCaretToEnd();
+}
+
+void SheetView::replaceLastLines(int first, const QStringList& lines, QTextCursor& edit) {
+    QString text = lines.join(u'\n');
+    if (first > 0) {
+        const QTextBlock kept = document()->findBlockByNumber(first - 1);
+        edit.setPosition(kept.position() + kept.length() - 1);
+        if (!lines.isEmpty()) {
+            text.prepend(u'\n');
+        }
+    } else {
+        edit.setPosition(0);
+    }
+    edit.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    edit.insertText(text);
+}
+
+QString SheetView::line(int index) const {
+    return document()->findBlockByNumber(index).text();
+}
+
+int SheetView::caretLine() const {
+    return textCursor().blockNumber();
+}
+
+void SheetView::putCaretOnLine(int line) {
+    const QTextBlock block = document()->findBlockByNumber(line);
+    if (block.isValid()) {
+        QTextCursor caret = textCursor();
+        caret.setPosition(block.position());
+        setTextCursor(caret);
+    }
+}
+
+void SheetView::addContextMenuItems(const QList<QAction*>& items) {
+    contextItems_ += items;
+}
+
+// The keyboard's menu key acts on the caret's line as it is.
+void SheetView::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse && !textCursor().hasSelection()) {
+        setTextCursor(cursorForPosition(event->pos()));
+    }
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (!contextItems_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(contextItems_);
+    }
+    menu->exec(event->globalPos());
 }
 
 void SheetView::moveCaretToEnd() {
@@ -99,6 +193,7 @@ int SheetView::lineCount() const {
 // The raw text keeps every character of the lines as they are (the plain
 // text would turn no-break spaces into blanks), blocks separated by U+2029.
 void SheetView::clearToHeading() {
+    const OwnChange own(*this);
     ErasedLines erased{document()->toRawText(), !isEmptySheet()};
     erased.text.replace(QChar::ParagraphSeparator, u'\n');
     setText(heading, true);
@@ -107,6 +202,7 @@ void SheetView::clearToHeading() {
 }
 
 void SheetView::restoreErasedLines() {
+    const OwnChange own(*this);
     if (!erased_) {
         return;
     }
@@ -134,6 +230,7 @@ void SheetView::forgetErasedLines() {
 }
 
 void SheetView::setLines(const QStringList& lines) {
+    const OwnChange own(*this);
     forgetErasedLines();
     setText(lines.join(QChar(u'\n')), !lines.isEmpty());
 }
@@ -141,6 +238,7 @@ void SheetView::setLines(const QStringList& lines) {
 // The text goes to the text area whole: a list of its lines would cost a
 // string for every line of a sheet that may hold millions.
 void SheetView::setWholeText(QString text) {
+    const OwnChange own(*this);
     forgetErasedLines();
     const bool holdsLines = !text.isEmpty();
     zyg::toTextAreaLines(text);

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet as a widget: a black text area of centred white lines,
-// wrapped on screen, to which the program only ever appends whole lines.
+// wrapped on screen, to which the program appends whole lines. The program
+// also replaces the sheet, erases it, puts it back and rewrites its last
+// lines; any other change of its text is the user's, told by editedByHand.
 #pragma once
 
+#include <QList>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextOption>
 #include <optional>
+
+class QAction;
+class QTextCursor;
 
 namespace zyg {
 
@@ -33,6 +39,23 @@ public:
     // since, the new heading left out.
     void restoreErasedLines();
 
+    // Replaces every line from the line first (0 for the first line) to the
+    // last by these, in one change of the text, and puts the caret after the
+    // last line as appendLine does. The erased lines are kept.
+    void replaceLinesFrom(int first, const QStringList& lines);
+
+    // The text of a line (0 for the first line); empty past the last.
+    QString line(int index) const;
+    // The line that holds the caret (0 for the first line).
+    int caretLine() const;
+    // Puts the caret at the start of the line, which brings it into view.
+    void putCaretOnLine(int line);
+
+    // Items added below the text area's own in its context menu. A right
+    // click without a selection first puts the caret where it clicks, so
+    // that the items act on the line clicked.
+    void addContextMenuItems(const QList<QAction*>& items);
+
     // Both replace the whole sheet, and forget the erased lines.
     // By these lines; a list of one empty line is a sheet of one line.
     void setLines(const QStringList& lines);
@@ -45,8 +68,26 @@ public:
 signals:
     // The erased lines can be put back, or no longer.
     void erasedLinesKept(bool kept);
+    // The text changed, and none of the functions above changed it: the user
+    // typed, cut, pasted or dropped text into the editable sheet.
+    void editedByHand();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Marks the sheet's own changes of its text while it lives.
+    class OwnChange {
+    public:
+        explicit OwnChange(SheetView& view) : view_(view) { ++view_.ownChanges_; }
+        ~OwnChange() { --view_.ownChanges_; }
+        OwnChange(const OwnChange&) = delete;
+        OwnChange& operator=(const OwnChange&) = delete;
+
+    private:
+        SheetView& view_;
+    };
+
     // The lines of an erased sheet joined by LF; an empty text is one empty
     // line when holdsLines is set, no line otherwise.
     struct ErasedLines {
@@ -56,6 +97,8 @@ private:
 
     bool isEmptySheet() const;
     void moveCaretToEnd();
+    // Replaces the lines from first to the last by these, with the cursor.
+    void replaceLastLines(int first, const QStringList& lines, QTextCursor& edit);
     // Replaces the whole sheet by a text whose lines end at LF; an empty text
     // that holds lines is one empty line.
     void setText(const QString& text, bool holdsLines);
@@ -63,6 +106,8 @@ private:
     void forgetErasedLines();
 
     std::optional<ErasedLines> erased_;
+    int ownChanges_ = 0;
+    QList<QAction*> contextItems_;
 };
 
 } // namespace zyg

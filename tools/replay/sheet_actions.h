@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What zyg-replay adds for the numbers of the sheet:
+//   line N               puts the sheet's caret at the start of line N (the
+//                        heading is line 1), as a click or the arrow keys do
+//   number TEXT          what the next number dialog confirms
+//   number -             the next number dialog is cancelled (as with nothing
+//                        queued)
+// and, after the boxes, one output line for each number dialog shown, with
+// the number it opened on.
+#pragma once
+
+namespace zyg {
+
+class Replay;
+class ScriptedDialogs;
+
+void addSheetActions(Replay& replay, ScriptedDialogs& dialogs);
+
+} // namespace zyg

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "correction_commands.h"
+
+#include "calculator.h"
+#include "dialogs.h"
+#include "sheet_view.h"
+
+#include <QStringList>
+
+namespace zyg {
+
+namespace {
+
+std::string utf8(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+} // namespace
+
+int CorrectionCommands::spanFirstLine() const {
+    return sheet_.lineCount() - static_cast<int>(calculator_.spanLineCount());
+}
+
+void CorrectionCommands::takeNumber() {
+    calculator_.takeNumberFromLine(utf8(sheet_.line(sheet_.caretLine())));
+}
+
+// A line before the span is given as one past the span's end, which the
+// calculator refuses as outside its span.
+void CorrectionCommands::correctNumber() {
+    const int spanStart = spanFirstLine();
+    const int caret = sheet_.caretLine();
+    const std::size_t lineInSpan = caret >= spanStart ? static_cast<std::size_t>(caret - spanStart)
+                                                      : calculator_.spanLineCount();
+    const std::optional<std::string> number = calculator_.numberToCorrect(lineInSpan);
+    if (!number) {
+        return;
+    }
+    const std::optional<QString> text = dialogs_.askNumber(QString::fromStdString(*number));
+    if (!text) {
+        return;
+    }
+    // The calculator counts its new span's lines once it tells them.
+    correctedSpanStart_ = spanStart;
+    calculator_.correctEntry(lineInSpan, utf8(*text));
+}
+
+void CorrectionCommands::replaceSpanLines(const std::vector<std::string>& lines) {
+    QStringList replacing;
+    replacing.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) {
+        replacing.append(QString::fromStdString(line));
+    }
+    sheet_.replaceLinesFrom(correctedSpanStart_, replacing);
+}
+
+} // namespace zyg

@@ -37,8 +37,8 @@ public:
     // the program ends: when its event loop ends (the Quit item, Ctrl+Q, the
     // main window closed), when the desktop session ends, and on SIGTERM or
     // SIGINT, which end the event loop; and every keep period while it runs.
-    // The program's own run asks for this; the tools that drive its windows
-    // do not.
+    // The program's own run asks for this, once; the tools that drive its
+    // windows do not.
     void keepSheetWhenEnding();
     // The session manager asks for the program's data before the session
     // ends (and the program may be ended without a quit after that).

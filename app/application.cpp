@@ -2,6 +2,8 @@
 #include "application.h"
 
 #include "about_window.h"
+#include "end_signals.h"
+#include "sheet_keep.h"
 #include "viscosity_window.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTranslator>
 
 namespace zyg {
@@ -50,6 +53,7 @@ Application::Application(Dialogs& dialogs) : dialogs_(dialogs) {
 
 // The windows shown from the main window go first.
 Application::~Application() {
+    endSignals_.reset();
     viscosityWindow_.reset();
     aboutWindow_.reset();
     mainWindow_.reset();
@@ -64,6 +68,25 @@ void Application::showMainWindow() {
         window.move(frame.topLeft());
     }
     window.show();
+}
+
+// The keeper is the connections' receiver: they go with the main window.
+void Application::keepSheetWhenEnding() {
+    SheetKeeper& keeper = mainWindow_->sheetKeeper();
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &keeper,
+                     &SheetKeeper::keepIfChanged);
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &keeper,
+                     [this](QSessionManager&) { sessionEnding(); });
+#endif
+    // Every event loop ends, those of open dialogs too, and the one of the
+    // program then ends as after the Quit item.
+    endSignals_ = std::make_unique<EndSignals>([] { QCoreApplication::exit(0); });
+    keeper.startPeriodicKeep();
+}
+
+void Application::sessionEnding() {
+    mainWindow_->sheetKeeper().keepIfChanged();
 }
 
 QWidget* Application::aboutWindow() {

@@ -17,6 +17,7 @@ namespace zyg {
 
 class AboutWindow;
 class Dialogs;
+class EndSignals;
 class ViscosityWindow;
 
 class Application : public OtherWindows {
@@ -31,6 +32,17 @@ public:
     MainWindow& mainWindow() { return *mainWindow_; }
     // Shows the main window centred on its screen.
     void showMainWindow();
+
+    // From now on the sheet and the state are kept (SheetKeeper) whenever
+    // the program ends: when its event loop ends (the Quit item, Ctrl+Q, the
+    // main window closed), when the desktop session ends, and on SIGTERM or
+    // SIGINT, which end the event loop; and every keep period while it runs.
+    // The program's own run asks for this, once; the tools that drive its
+    // windows do not.
+    void keepSheetWhenEnding();
+    // The session manager asks for the program's data before the session
+    // ends (and the program may be ended without a quit after that).
+    void sessionEnding();
 
     // Created (hidden) if need be.
     QWidget* aboutWindow() override;
@@ -48,6 +60,7 @@ private:
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutWindow> aboutWindow_;
     std::unique_ptr<ViscosityWindow> viscosityWindow_;
+    std::unique_ptr<EndSignals> endSignals_;
 };
 
 // Puts the toolkit's own texts (file and font dialogs, standard buttons, the

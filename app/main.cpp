@@ -13,5 +13,6 @@ int main(int argc, char* argv[]) {
     zyg::QtDialogs dialogs;
     zyg::Application windows(dialogs);
     windows.showMainWindow();
+    windows.keepSheetWhenEnding();
     return QApplication::exec();
 }

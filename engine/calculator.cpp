@@ -201,6 +201,14 @@ std::optional<StateRecord> Calculator::recordToSave() {
         notice(NoticeKind::Information, texts::unsavedResult);
         return std::nullopt;
     }
+    return currentRecord();
+}
+
+StateRecord Calculator::recordToKeep() const {
+    return usableStateRecord(currentRecord());
+}
+
+StateRecord Calculator::currentRecord() const {
     StateRecord record;
     record.memoryF = step_.memoryF;
     record.memoryD = step_.memoryD;

@@ -148,6 +148,10 @@ public:
     // The record a save writes, or none when no result is displayed ("=" is
     // not pending): the refusal has then been shown.
     std::optional<StateRecord> recordToSave();
+    // The record of whatever is displayed, as the program keeps it when it
+    // ends: without the save's refusal, and made usable by a load when an
+    // entry is in progress (usableStateRecord).
+    StateRecord recordToKeep() const;
     // Both files of a save are written.
     void saved();
     // Puts a loaded record into the calculator and refreshes the display. The
@@ -239,6 +243,7 @@ private:
     double& memoryOf(Key key);
 
     // The state and the events (calculator.cpp).
+    StateRecord currentRecord() const;
     void reset(ResetKind kind);
     void resetSteps(ResetKind kind);
     void stepFailed(Step step, std::string_view overflowText);

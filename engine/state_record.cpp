@@ -172,4 +172,30 @@ RecordFault checkStateRecord(const StateRecord& record) {
     return RecordFault::Usable;
 }
 
+StateRecord usableStateRecord(StateRecord record) {
+    // Each round mends what the check found first, for good.
+    for (;;) {
+        switch (checkStateRecord(record)) {
+        case RecordFault::Usable:
+            return record;
+        case RecordFault::ActiveOperand:
+            record.operands.activeOperand = secondOperand;
+            break;
+        case RecordFault::Operand1:
+            record.operands.operand1 = OperandText::cleared();
+            break;
+        case RecordFault::Operand2:
+            record.operands.operand2 = OperandText::cleared();
+            break;
+        case RecordFault::Memory:
+            for (double* memory : {&record.memoryF, &record.memoryD, &record.memoryM}) {
+                if (!fitsWhenWritten(*memory)) {
+                    *memory = 0.0;
+                }
+            }
+            break;
+        }
+    }
+}
+
 } // namespace zyg

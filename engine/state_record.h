@@ -61,4 +61,12 @@ enum class RecordFault { Usable, ActiveOperand, Operand1, Operand2, Memory };
 // that no conversion reads).
 RecordFault checkStateRecord(const StateRecord& record);
 
+// A record that passes checkStateRecord, made from any: an operand that
+// cannot be read is cleared, a memory that cannot be written becomes zero,
+// an active operand other than 1 or 2 becomes 2; the rest is kept as it is.
+// The calculator's own texts pass in the middle of an entry too (a comma is
+// completed as it is typed, an exponent starts as "E+0"), so this only
+// guards the record that the program keeps against what a load refuses.
+StateRecord usableStateRecord(StateRecord record);
+
 } // namespace zyg

@@ -9,6 +9,7 @@ stop(), also when a test fails, and dies with the test if the test itself is
 killed.
 """
 import ctypes
+import ctypes.util
 import json
 import os
 import re
@@ -173,6 +174,44 @@ class Desktop:
         }
         return (value["Absolute upper-left X"], value["Absolute upper-left Y"],
                 value["Width"], value["Height"])
+
+    def ask_to_close(self, window):
+        """Asks a window to close as a window manager does when its close
+        button is clicked: the WM_DELETE_WINDOW client message. There is no
+        window manager here, and xdotool only destroys windows."""
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.c_void_p]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        class ClientMessage(ctypes.Structure):
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                        ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                        ("pad", ctypes.c_long * 24)]  # the rest of an XEvent
+
+        display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
+        if not display:
+            raise AssertionError("cannot open the display " + self.env["DISPLAY"])
+        try:
+            message = ClientMessage()
+            message.type = 33  # ClientMessage
+            message.window = window
+            message.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+            message.format = 32
+            message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+            message.data[1] = 0  # CurrentTime
+            if not x11.XSendEvent(display, window, 0, 0, ctypes.byref(message)):
+                raise AssertionError("the close request could not be sent")
+            x11.XFlush(display)
+        finally:
+            x11.XCloseDisplay(display)
 
     def focus(self, window):
         self.xdotool("windowfocus", "--sync", str(window))

@@ -43,6 +43,23 @@ KEY_PLACES = {
 }
 
 
+# The sheet of 12 + 3 = and its state: operand 1 holds the result " 15",
+# operand 2 is the cleared " 0" and 23 blanks and is active, the chain has
+# started, no memory is filled.
+SHEET_15 = (b"-FEUILLE DE CALCUL-\r\n 12\r\n+ 3\r\n"
+            b"------------------------------------ \r\nEGAL   = 15\r\n")
+
+
+def state_record(operand1):
+    text = operand1.encode()
+    return (bytes(24) + bytes([len(text)]) + text + bytes(25 - len(text))
+            + bytes([25]) + b" 0" + b" " * 23 + bytes(26 + 4)
+            + (2).to_bytes(4, "little") + bytes(1) + bytes([0]))
+
+
+KEPT_NAMES = ("derniere-feuille.zyg", "derniere-feuille.zyg1.zy")
+
+
 class TestTimeUp(Exception):
     pass
 
@@ -395,7 +412,10 @@ class RealWindow(unittest.TestCase):
     def test_file_dialogs_write_nothing_into_the_home_folder(self):
         home = self.desktop.env["HOME"]
         before = self.files_under(home)
-        self.start()
+        # The sheet kept at the end goes to the state folder, given outside
+        # the home folder here.
+        state_home = tempfile.mkdtemp(prefix="state-", dir=self.desktop.root)
+        self.start(env={"XDG_STATE_HOME": state_home})
         window = self.main_window()
         self.desktop.keys("1", "plus", "2", "equal")
         self.wait_display("3")
@@ -413,6 +433,93 @@ class RealWindow(unittest.TestCase):
         self.assertTrue(os.path.exists(os.path.join(self.work, "essai.zyg1.zy")))
         self.quit_and_check()
         self.assertEqual(self.files_under(home), before)
+
+    # The sheet kept at the end ---------------------------------------------
+
+    def kept_pair(self):
+        """The bytes of the kept pair in the default state folder."""
+        folder = os.path.join(self.desktop.env["HOME"], ".local", "state", "zyg-calculette")
+        files = []
+        for name in KEPT_NAMES:
+            with open(os.path.join(folder, name), "rb") as kept:
+                files.append(kept.read())
+        return tuple(files)
+
+    def end_and_check_kept(self, end):
+        """12 + 3 =, then the program ended by end(window): it ends at once
+        with success and nothing on stderr, and the pair holds the sheet."""
+        self.start()
+        window = self.main_window()
+        self.desktop.keys("1", "2", "plus", "3", "equal")
+        self.wait_display("15")
+        end(window)
+        self.assertEqual(self.program.wait_exit(10), 0)
+        self.assertEqual(self.program.stderr(), "")
+        self.assertEqual(self.kept_pair(), (SHEET_15, state_record(" 15")))
+
+    def test_ctrl_q_keeps_the_sheet(self):
+        self.end_and_check_kept(lambda window: self.desktop.keys("ctrl+q"))
+
+    def test_quit_item_chosen_in_the_menu_keeps_the_sheet(self):
+        def choose_quit(window):
+            def showing(name):
+                def look(tree):
+                    found = [node for node in find(tree, name=name)
+                             if "showing" in node["states"] and node.get("extents")]
+                    return found[0] if found else None
+                return lambda: look(self.tree() or {})
+
+            for name in ("Vers...", "Quitter!"):
+                x, y, w, h = wait_until(showing(name), 20, f'the menu item "{name}"')["extents"]
+                self.desktop.xdotool("mousemove", str(x + w // 2), str(y + h // 2),
+                                     "click", "1")
+
+        self.end_and_check_kept(choose_quit)
+
+    def test_closing_the_window_keeps_the_sheet(self):
+        self.end_and_check_kept(self.desktop.ask_to_close)
+
+    def test_sigterm_keeps_the_sheet(self):
+        self.end_and_check_kept(lambda window: self.program.process.send_signal(signal.SIGTERM))
+
+    def test_reopen_the_last_sheet_after_a_restart(self):
+        self.start()
+        self.main_window()
+        self.desktop.keys("1", "2", "plus", "3", "equal", "asterisk", "2", "equal")
+        sheet = find_one(self.wait_display("30"), name="feuille de calcul")["text"]
+        self.quit_and_check()
+        kept = self.kept_pair()
+
+        self.start()
+        self.main_window()
+        self.desktop.keys("ctrl+shift+F1")
+        tree = self.wait_display("30")
+        self.assertEqual(find_one(tree, name="feuille de calcul")["text"], sheet)
+        self.assertEqual(self.desktop.visible_windows("."),
+                         [self.desktop.wait_for_window(TITLE)], "a box")
+        self.quit_and_check()
+        self.assertEqual(self.kept_pair(), kept, "reopened, then quit")
+
+    def test_state_folder_that_cannot_be_written(self):
+        """The program ends at once, with success, showing and writing nothing."""
+        blocked = tempfile.mkdtemp(prefix="state-", dir=self.desktop.root)
+        with open(os.path.join(blocked, "zyg-calculette"), "w"):
+            pass  # a file where the folder should be
+        home = self.desktop.env["HOME"]
+        # /proc: a folder in which nothing may be created, by root either.
+        for state_home in (blocked, "/proc"):
+            with self.subTest(state_home=state_home):
+                before = [self.files_under(folder) for folder in (home, blocked)]
+                self.start(env={"XDG_STATE_HOME": state_home})
+                window = self.main_window()
+                self.desktop.keys("1", "plus", "2", "equal")
+                self.wait_display("3")
+                self.assertEqual(self.desktop.visible_windows("."), [window])
+                self.quit_and_check()
+                self.assertEqual([self.files_under(folder) for folder in (home, blocked)],
+                                 before)
+                self.assertEqual(self.files_under(self.work), ["image.bmp", "viscosite.tab"])
+                self.assertFalse(os.path.exists("/proc/zyg-calculette"))
 
     @staticmethod
     def files_under(folder):

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -223,6 +224,82 @@ TEST_F(Session, LoadKeepsWhatTheRecordDoesNotHold) {
     observer.sheet.clear();
     play(calc, "=");
     EXPECT_EQ(observer.sheet, sheetLines("R 7"));
+}
+
+// ---------------------------------------------------------------------------
+// The record kept when the program ends, whatever is displayed
+
+// The record is the calculator's as it stands, in the middle of an entry
+// too, without the save's refusal: a load takes it, and shows the number
+// that was on the display (a loaded exponent is shown as a plain number).
+TEST_F(Session, KeptRecordLoadsWhateverIsDisplayed) {
+    struct Case {
+        const char* keys;
+        const char* operand1;
+        const char* operand2;
+        const char* displayOnceLoaded;
+    };
+    const Case cases[] = {
+        {"", " 0", " 0", " 0"},
+        {"12 + 3 =", " 15", " 0", "15"},
+        {"7 +", " 7", " 0", "7"}, // an operator pending
+        {"4 + 5", " 4", " 5", "5"},
+        {"12,", " 12,0", " 0", "12"}, // the comma completed as it is typed
+        {"4 + 1,", " 4", " 1,0", "1"},
+        {"12 E", " 12E+0", " 0", "12"}, // the exponent started
+        {"12 E +/-", " 12E-0", " 0", "12"},
+        {"12 E 3", " 12E+3", " 0", "12000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Observer shown;
+        Calculator calculator(shown);
+        play(calculator, "9 STO F zero");
+        play(calculator, c.keys);
+        const StateRecord record = calculator.recordToKeep();
+        ASSERT_EQ(zyg::checkStateRecord(record), zyg::RecordFault::Usable);
+        const auto trimmed = [](const zyg::OperandText& text) {
+            std::string chars(text.text());
+            return chars.erase(chars.find_last_not_of(' ') + 1);
+        };
+        EXPECT_EQ(trimmed(record.operands.operand1), c.operand1);
+        EXPECT_EQ(trimmed(record.operands.operand2), c.operand2);
+        EXPECT_EQ(record.memoryF, 9.0);
+        EXPECT_TRUE(shown.boxes.empty()) << "no refusal, unlike a save";
+
+        Observer other;
+        Calculator loaded(other);
+        loaded.load(record);
+        EXPECT_EQ(other.display, c.displayOnceLoaded);
+    }
+}
+
+// Whatever a record holds, what a load would refuse is cleared and the rest
+// kept.
+TEST(UsableStateRecord, ClearsWhatALoadWouldRefuse) {
+    StateRecord record;
+    record.operands.operand1.assign(" 12  3");
+    record.operands.operand2.assign(" 1E999");
+    record.operands.activeOperand = 7;
+    record.memoryD = std::numeric_limits<double>::infinity();
+    record.memoryM = 3.0;
+    record.chainStart = true;
+    ASSERT_NE(zyg::checkStateRecord(record), zyg::RecordFault::Usable);
+    const StateRecord usable = zyg::usableStateRecord(record);
+    EXPECT_EQ(zyg::checkStateRecord(usable), zyg::RecordFault::Usable);
+    EXPECT_TRUE(usable.operands.operand1.isCleared());
+    EXPECT_TRUE(usable.operands.operand2.isCleared());
+    EXPECT_EQ(usable.operands.activeOperand, zyg::secondOperand);
+    EXPECT_EQ(usable.memoryD, 0.0);
+    EXPECT_EQ(usable.memoryM, 3.0);
+    EXPECT_TRUE(usable.chainStart);
+
+    record = {};
+    record.operands.operand1.assign(" 12,");
+    record.operands.operand2.assign(" 0");
+    record.operands.activeOperand = 1;
+    const StateRecord kept = zyg::usableStateRecord(record);
+    EXPECT_EQ(zyg::packStateRecord(kept), zyg::packStateRecord(record)) << "a usable record";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "options_menus.h"
 #include "print_commands.h"
 #include "sheet_commands.h"
+#include "sheet_keep.h"
 #include "sheet_panel.h"
 #include "sheet_view.h"
 #include "status_hints.h"
@@ -166,6 +167,15 @@ void MainWindow::toggleDrawingView() {
 void MainWindow::showAbout() {
     if (QWidget* window = others_ != nullptr ? others_->aboutWindow() : nullptr) {
         dialogs_.showModal(window);
+    }
+}
+
+// Loads the kept pair as a load of it would, boxes included. The pair then
+// holds what is shown, so that it is not written again until something
+// changes.
+void MainWindow::reopenKeptSheet() {
+    if (sheetCommands_->loadConfirmed(keptSheetPair().sheetPath)) {
+        sheetKeeper_->markKept();
     }
 }
 

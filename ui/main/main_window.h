@@ -36,6 +36,7 @@ struct KeypadKey;
 class OptionsMenus;
 class PrintCommands;
 class SheetCommands;
+class SheetKeeper;
 class SheetPanel;
 class StatusHints;
 
@@ -67,6 +68,9 @@ public:
 
     // The calculator core, for tests that check its state after any action.
     const Calculator& calculator() const { return calculator_; }
+    // Keeps the sheet and the state in the user's state folder; the program
+    // has it keep when it ends and as it runs.
+    SheetKeeper& sheetKeeper() { return *sheetKeeper_; }
 
     // The single text of the status bar.
     QString statusText() const;
@@ -121,6 +125,7 @@ private:
     void toggleDrawingView();
     void showAbout();
     void showViscosityWindow();
+    void reopenKeptSheet();
 
     Dialogs& dialogs_;
     OtherWindows* others_;
@@ -132,6 +137,7 @@ private:
     std::unique_ptr<SheetPanel> sheetPanel_;
     KeyRouter* router_ = nullptr;
     std::unique_ptr<SheetCommands> sheetCommands_;
+    std::unique_ptr<SheetKeeper> sheetKeeper_;
     std::unique_ptr<PrintCommands> printCommands_;
     std::unique_ptr<ClipboardCommands> clipboardCommands_;
     std::unique_ptr<CorrectionCommands> correctionCommands_;

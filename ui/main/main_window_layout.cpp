@@ -14,6 +14,7 @@
 #include "options_menus.h"
 #include "print_commands.h"
 #include "sheet_commands.h"
+#include "sheet_keep.h"
 #include "sheet_panel.h"
 #include "sheet_view.h"
 #include "status_hints.h"
@@ -129,6 +130,8 @@ void MainWindow::createParts() {
                       {[this](int key) { keyDown(key); }, [this](char key) { keyPress(key); }});
     sheetCommands_ =
         std::make_unique<SheetCommands>(dialogs_, *controls_.sheet, calculator_, guard);
+    sheetKeeper_ = std::make_unique<SheetKeeper>(*controls_.sheet->document(),
+                                                 [this] { return calculator_.recordToKeep(); });
     printCommands_ = std::make_unique<PrintCommands>(dialogs_, *controls_.sheet);
     clipboardCommands_ =
         std::make_unique<ClipboardCommands>(*controls_.display, *sheetPanel_, calculator_);
@@ -168,6 +171,7 @@ void MainWindow::bindMenu() {
     MainMenu& menu = *menu_;
     menu.setHandler(MenuCommand::Load, [this] { sheetCommands_->openLoadDialog(); });
     menu.setHandler(MenuCommand::Save, [this] { sheetCommands_->openSaveDialog(); });
+    menu.setHandler(MenuCommand::Reopen, [this] { reopenKeptSheet(); });
     menu.setHandler(MenuCommand::Print, [this] { printCommands_->openPrintDialog(); });
     menu.setHandler(MenuCommand::Export, [this] { printCommands_->openExportDialog(); });
     menu.setHandler(MenuCommand::Copy, [this] { clipboardCommands_->copyDisplay(); });

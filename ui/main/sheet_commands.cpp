@@ -81,8 +81,8 @@ void SheetCommands::openSaveDialog() {
 
 // Both files are read and checked before anything changes, so a failed load
 // leaves the sheet, the memories, the operands and the display as they were.
-void SheetCommands::loadConfirmed(const QString& fileName) {
-    runBusy(dialogs_, [&] {
+bool SheetCommands::loadConfirmed(const QString& fileName) {
+    return runBusy(dialogs_, [&] {
         LoadedSheet loaded = readSheetPair(pairToLoad(fileName));
         sheet_.setWholeText(std::move(loaded.text));
         calculator_.load(loaded.state);

@@ -20,8 +20,9 @@ public:
 
     void openLoadDialog();
     void openSaveDialog();
-    // Confirm events of the file dialogs, with the confirmed full path.
-    void loadConfirmed(const QString& fileName);
+    // Confirm events of the file dialogs, with the confirmed full path. A
+    // load tells whether it replaced the sheet.
+    bool loadConfirmed(const QString& fileName);
     void saveConfirmed(const QString& fileName);
 
 private:

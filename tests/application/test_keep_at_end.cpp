@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sheet kept as the program ends, with the windows as the program starts
+// them and its event loop run for real: every way of ending keeps the pair
+// in the state folder (a temporary one here), "Rouvrir la dernière feuille"
+// brings it back after a restart, and a folder that cannot be written ends
+// the program just the same, quietly.
+#include "application.h"
+#include "main_window.h"
+#include "scripted_dialogs.h"
+#include "sheet_files.h"
+#include "sheet_keep.h"
+#include "sheet_view.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using zyg::MenuCommand;
+
+// Both files of the kept pair as they are on disk, or none.
+struct PairBytes {
+    QByteArray sheet;
+    QByteArray state;
+    bool operator==(const PairBytes&) const = default;
+};
+
+std::optional<PairBytes> keptBytes() {
+    const zyg::SheetFilePair pair = zyg::keptSheetPair();
+    QFile sheet(pair.sheetPath);
+    QFile state(pair.statePath);
+    if (!sheet.open(QIODevice::ReadOnly) || !state.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return PairBytes{sheet.readAll(), state.readAll()};
+}
+
+class KeepAtEnd : public zyg::test::WindowFixture<> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        ASSERT_TRUE(stateHome.isValid());
+        earlierStateHome_ = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", stateHome.path().toLocal8Bit());
+        ASSERT_NO_FATAL_FAILURE(writePicture());
+    }
+
+    void TearDown() override {
+        WindowFixture::TearDown();
+        qputenv("XDG_STATE_HOME", earlierStateHome_);
+    }
+
+    // The program as main() starts it.
+    void startProgram() {
+        ASSERT_NO_FATAL_FAILURE(startApplication());
+        application->keepSheetWhenEnding();
+        dialogs = {};
+    }
+
+    zyg::MainWindow& form() { return application->mainWindow(); }
+
+    // Characters typed on the keyboard, to the control that holds the focus.
+    void type(const char* keys) {
+        for (const char* ch = keys; *ch != '\0'; ++ch) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : &form(), *ch);
+        }
+    }
+
+    void choose(MenuCommand command) { form().activateMenuItem(form().menuItem(command)); }
+
+    // Runs the program's event loop until the way of ending ends it; the
+    // exit status, or -1 when it did not end.
+    static int runUntilEnded(const std::function<void()>& end) {
+        QTimer::singleShot(0, end);
+        QTimer tooLong;
+        tooLong.setSingleShot(true);
+        QObject::connect(&tooLong, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        tooLong.start(10'000);
+        return QApplication::exec();
+    }
+
+    QString sheetText() { return form().controls().sheet->toPlainText(); }
+    QString display() { return form().controls().display->text(); }
+
+    QTemporaryDir stateHome;
+
+private:
+    QByteArray earlierStateHome_;
+};
+
+TEST_F(KeepAtEnd, EveryWayOfEndingKeepsThePair) {
+    const struct {
+        const char* way;
+        std::function<void()> end;
+    } ways[] = {
+        {"the Quit item", [this] { choose(MenuCommand::Quit); }},
+        {"Ctrl+Q", [this] { QTest::keyClick(&form(), Qt::Key_Q, Qt::ControlModifier); }},
+        // As the window manager asks it to close (WM_DELETE_WINDOW).
+        {"the window closed", [this] { form().windowHandle()->close(); }},
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+        {"SIGINT", [] { std::raise(SIGINT); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        QDir(zyg::keptSheetFolder()).removeRecursively();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        type("12+3=*2=");
+        const QString shownSheet = sheetText();
+        ASSERT_EQ(display(), QStringLiteral("30"));
+        const zyg::StateRecord record = form().calculator().recordToKeep();
+
+        EXPECT_EQ(runUntilEnded(w.end), 0);
+        const zyg::LoadedSheet kept = zyg::readSheetPair(zyg::keptSheetPair());
+        EXPECT_EQ(kept.text, QString(shownSheet + u'\n').replace(u'\n', QStringLiteral("\r\n")));
+        EXPECT_EQ(zyg::packStateRecord(kept.state), zyg::packStateRecord(record));
+        EXPECT_TRUE(dialogs.boxes().empty()) << "ending shows nothing";
+        closeWindows();
+    }
+}
+
+// The session manager's request for the program's data before the session
+// ends (commitDataRequest) cannot be sent without a session manager: its
+// slot is run as the signal would run it.
+TEST_F(KeepAtEnd, SessionEndKeepsThePairAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    type("7*6=");
+    application->sessionEnding();
+    const std::optional<PairBytes> kept = keptBytes();
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->sheet.endsWith("EGAL   = 42\r\n"));
+    // The quit that follows has nothing more to write.
+    EXPECT_FALSE(form().sheetKeeper().changedSinceKept());
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// After a restart the item loads the kept pair as a load does; quitting
+// again without a change keeps the same pair.
+TEST_F(KeepAtEnd, ReopenAfterARestartGivesTheSameSheetAndDisplay) {
+    const struct {
+        const char* keys;
+        const char* display;
+    } cases[] = {
+        {"12+3=*2=", "30"},
+        {"4+1,5", "1,5"}, // an entry in progress
+        {"9+", "9"},      // an operator pending
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        type(c.keys);
+        ASSERT_EQ(display(), QString::fromLatin1(c.display));
+        const QString shownSheet = sheetText();
+        EXPECT_EQ(runUntilEnded([&] { choose(MenuCommand::Quit); }), 0);
+        const std::optional<PairBytes> kept = keptBytes();
+        ASSERT_TRUE(kept);
+
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        choose(MenuCommand::Reopen);
+        EXPECT_TRUE(dialogs.boxes().empty());
+        EXPECT_EQ(sheetText(), shownSheet);
+        EXPECT_EQ(display(), QString::fromLatin1(c.display));
+        EXPECT_EQ(runUntilEnded([&] { choose(MenuCommand::Quit); }), 0);
+        EXPECT_EQ(keptBytes(), kept) << "reopened, then quit";
+    }
+}
+
+TEST_F(KeepAtEnd, ReopenWithoutAKeptPairShowsTheMissingFileBox) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    type("5+");
+    const QString shownSheet = sheetText();
+    choose(MenuCommand::Reopen);
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes().front().kind, zyg::BoxKind::Error);
+    EXPECT_EQ(dialogs.boxes().front().text,
+              QStringLiteral("IMPOSSIBLE D'OUVRIR CE FICHIER, UN FICHIER EST MANQUANT"));
+    EXPECT_EQ(sheetText(), shownSheet);
+    EXPECT_EQ(display(), QStringLiteral("5"));
+}
+
+// A run in which nothing happened leaves the pair of the run before alone.
+TEST_F(KeepAtEnd, QuittingAnUntouchedSheetLeavesTheEarlierPair) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    type("2+2=");
+    EXPECT_EQ(runUntilEnded([&] { choose(MenuCommand::Quit); }), 0);
+    const std::optional<PairBytes> kept = keptBytes();
+    ASSERT_TRUE(kept);
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_EQ(runUntilEnded([&] { choose(MenuCommand::Quit); }), 0);
+    EXPECT_EQ(keptBytes(), kept);
+}
+
+// A file where the folder should be: the program ends at once, as always,
+// with nothing shown and nothing written.
+TEST_F(KeepAtEnd, UnwritableStateFolderEndsTheProgramQuietly) {
+    QFile blocker(zyg::keptSheetFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    type("1+2=");
+    EXPECT_EQ(runUntilEnded([&] { choose(MenuCommand::Quit); }), 0);
+    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_EQ(QDir(stateHome.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("zyg-calculette")});
+    EXPECT_TRUE(QFileInfo(zyg::keptSheetFolder()).isFile());
+}
+
+} // namespace

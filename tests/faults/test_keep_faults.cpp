@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Faults at keeping the sheet as the program ends, on the real main window:
+// a state folder that turned read-only or filled up. Nothing is shown, the
+// pair kept before is left byte for byte as it was, no part-written file is
+// left behind, and the next keep writes once there is room again.
+//
+// As root a tmpfs is mounted on the state folder, as for the saves; without
+// the right to mount the cases are skipped.
+#include "file_faults.h"
+#include "sheet_keep.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace faults;
+
+class KeepFaults : public FileFaults {
+protected:
+    void SetUp() override {
+        earlierStateHome_ = qgetenv("XDG_STATE_HOME");
+        FileFaults::SetUp();
+        qputenv("XDG_STATE_HOME", path("state").toLocal8Bit());
+    }
+
+    void TearDown() override {
+        FileFaults::TearDown();
+        qputenv("XDG_STATE_HOME", earlierStateHome_);
+    }
+
+    zyg::SheetKeeper& keeper() { return form->sheetKeeper(); }
+    PairBytes kept() const { return pairAt(zyg::keptSheetPair().sheetPath); }
+
+    // A pair kept without fault, for the faults that follow to leave alone.
+    PairBytes keepEarlierPair() {
+        click("12+3=");
+        EXPECT_TRUE(keeper().keepIfChanged());
+        const PairBytes earlier = kept();
+        EXPECT_TRUE(earlier.sheet && earlier.state);
+        return earlier;
+    }
+
+    // A failed keep: nothing shown, the earlier pair and the folder as they
+    // were, and the keep still due.
+    void expectFailedKeep(const PairBytes& earlier) {
+        const QStringList before = entriesOf(zyg::keptSheetFolder());
+        const std::size_t seen = dialogs.boxes().size();
+        EXPECT_FALSE(keeper().keepIfChanged());
+        EXPECT_EQ(boxesAfter(seen), QStringList());
+        EXPECT_EQ(kept(), earlier);
+        EXPECT_EQ(entriesOf(zyg::keptSheetFolder()), before);
+        EXPECT_TRUE(keeper().changedSinceKept());
+    }
+
+private:
+    QByteArray earlierStateHome_;
+};
+
+TEST_F(KeepFaults, KeepIntoAStateFolderThatTurnedReadOnly) {
+    SmallFileSystem folder(path("state/zyg-calculette"));
+    REQUIRE_MOUNTED(folder);
+    const PairBytes earlier = keepEarlierPair();
+    ASSERT_TRUE(folder.makeReadOnly());
+    click("+4=");
+    expectFailedKeep(earlier);
+    expectWorkingOn();
+}
+
+TEST_F(KeepFaults, KeepOntoAFullStateFolder) {
+    SmallFileSystem folder(path("state/zyg-calculette"));
+    REQUIRE_MOUNTED(folder);
+    const PairBytes earlier = keepEarlierPair();
+    // Room for one page: a sheet longer than that, or the state file after it.
+    QFile filler(zyg::keptSheetFolder() + QStringLiteral("/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray page(4096, 'x');
+    while (filler.write(page) == page.size()) {
+    }
+    ASSERT_TRUE(filler.resize(filler.size() / 4096 * 4096 - 4096));
+    filler.close();
+    for (int i = 0; i < 1000; ++i) {
+        form->controls().sheet->appendLine(QStringLiteral("+ 1"));
+    }
+    expectFailedKeep(earlier);
+
+    ASSERT_TRUE(filler.remove());
+    EXPECT_TRUE(keeper().keepIfChanged()) << "once there is room again";
+    EXPECT_NE(kept(), earlier);
+}
+
+} // namespace

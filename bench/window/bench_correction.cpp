@@ -47,17 +47,6 @@ void requireNoBox(Window& window, const char* what) {
     }
 }
 
-void printTimes(const char* what, const Times& measured, const char* baselineName,
-                const Times& baseline) {
-    const double wall = median(measured.wall);
-    const double cpu = median(measured.cpu);
-    const double baseWall = median(baseline.wall);
-    const double baseCpu = median(baseline.cpu);
-    std::printf("  %-12s %8.1f ms (CPU %8.1f ms)   %-12s %8.1f ms (CPU %8.1f ms)   x%.2f "
-                "(CPU x%.2f)\n",
-                what, wall, cpu, baselineName, baseWall, baseCpu, wall / baseWall, cpu / baseCpu);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +102,6 @@ int main(int argc, char** argv) {
     std::printf("Correcting the first number of %d steps (%d lines; typed in %.1f s), medians of "
                 "%d:\n",
                 spanSteps, lines, typingSeconds, repeats);
-    printTimes("correction", correction, "load", load);
+    printBeside("correction", 12, correction, "load", 12, load);
     return 0;
 }

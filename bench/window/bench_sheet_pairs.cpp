@@ -228,17 +228,6 @@ int holdSheet(const char* holder, const QString& sheet) {
     return 0;
 }
 
-void printTimes(const char* what, const Times& measured, const Times& baseline,
-                const char* baselineName) {
-    const double wall = median(measured.wall);
-    const double cpu = median(measured.cpu);
-    const double baseWall = median(baseline.wall);
-    const double baseCpu = median(baseline.cpu);
-    std::printf(
-        "  %-5s %8.1f ms (CPU %8.1f ms)   %-27s %7.1f ms (CPU %7.1f ms)   x%.2f (CPU x%.2f)\n",
-        what, wall, cpu, baselineName, baseWall, baseCpu, wall / baseWall, cpu / baseCpu);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -267,10 +256,10 @@ int main(int argc, char** argv) {
     std::printf("Sheet files through the window (medians; ratios to the baseline beside):\n");
     for (const Figures& f : all) {
         std::printf("  %ld lines, %.1f MB:\n", f.lines, f.megabytes);
-        printTimes("save", f.save, f.copy, "std copy of the pair");
-        printTimes("save", f.save, f.syncedCopy, "std copy, synced to disk");
-        printTimes("load", f.load, f.bare, "bare text area takes text");
-        printTimes("pdf", f.exportPdf, f.load, "load through the window");
+        printBeside("save", 5, f.save, "std copy of the pair", 27, f.copy);
+        printBeside("save", 5, f.save, "std copy, synced to disk", 27, f.syncedCopy);
+        printBeside("load", 5, f.load, "bare text area takes text", 27, f.bare);
+        printBeside("pdf", 5, f.exportPdf, "load through the window", 27, f.load);
         std::printf("        the PDF: %d pages, %.1f MB\n", f.pages, f.pdfMegabytes);
         std::printf("  %-5s %8.1f MiB held (as seen %6.1f)   %-27s %7.1f MiB held (as seen %6.1f)"
                     "   x%.2f (as seen x%.2f)\n",

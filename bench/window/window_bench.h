@@ -136,6 +136,21 @@ inline double mean(const std::vector<double>& values) {
     return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
 }
 
+// One line of figures: the action's medians beside its baseline's, with the
+// ratios; the names are padded to the widths given, so that the lines of one
+// table line up.
+inline void printBeside(const char* what, int whatWidth, const Times& measured,
+                        const char* baselineName, int baselineWidth, const Times& baseline) {
+    const double wall = median(measured.wall);
+    const double cpu = median(measured.cpu);
+    const double baseWall = median(baseline.wall);
+    const double baseCpu = median(baseline.cpu);
+    std::printf(
+        "  %-*s %8.1f ms (CPU %8.1f ms)   %-*s %8.1f ms (CPU %8.1f ms)   x%.2f (CPU x%.2f)\n",
+        whatWidth, what, wall, cpu, baselineWidth, baselineName, baseWall, baseCpu, wall / baseWall,
+        cpu / baseCpu);
+}
+
 // The resident set of this process, in MiB.
 inline double residentMebibytes() {
     std::ifstream status("/proc/self/status");

@@ -43,6 +43,13 @@ protected:
 
     void writeValidPicture() { writePicture(Qt::red); }
     zyg::MainWindow& create() { return createWindow(); }
+    // Writes " 2", "+ 3", the separator and "EGAL   = 5" under the heading.
+    static void clickTwoPlusThreeEquals(zyg::MainWindow& window) {
+        for (const zyg::Key key :
+             {zyg::Key::Digit2, zyg::Key::Plus, zyg::Key::Digit3, zyg::Key::Equals}) {
+            QTest::mouseClick(window.keyButton(key), Qt::LeftButton);
+        }
+    }
 };
 
 // Every key of the keypad's table is on the window as its row says, and is
@@ -325,11 +332,7 @@ TEST_F(MainWindow, DoubleClickOnTheSheetLeavesTheHeading) {
     writeValidPicture();
     zyg::MainWindow& window = create();
     window.show();
-    for (QPushButton* key :
-         {window.keyButton(zyg::Key::Digit2), window.keyButton(zyg::Key::Plus),
-          window.keyButton(zyg::Key::Digit3), window.keyButton(zyg::Key::Equals)}) {
-        QTest::mouseClick(key, Qt::LeftButton);
-    }
+    clickTwoPlusThreeEquals(window);
     ASSERT_EQ(window.controls().sheet->lineCount(), 5);
     QTest::mouseDClick(window.controls().sheet->viewport(), Qt::LeftButton);
     EXPECT_EQ(window.controls().sheet->lines(), QStringList{QStringLiteral("-FEUILLE DE CALCUL-")});
@@ -352,11 +355,7 @@ TEST_P(SheetContextMenu, EndsWithTheItemsThatActOnTheCaretsLine) {
     writeValidPicture();
     zyg::MainWindow& window = create();
     window.show();
-    for (QPushButton* key :
-         {window.keyButton(zyg::Key::Digit2), window.keyButton(zyg::Key::Plus),
-          window.keyButton(zyg::Key::Digit3), window.keyButton(zyg::Key::Equals)}) {
-        QTest::mouseClick(key, Qt::LeftButton);
-    }
+    clickTwoPlusThreeEquals(window);
     zyg::SheetView& sheet = *window.controls().sheet;
     if (c.selection) {
         QTextCursor selected(sheet.document()->findBlockByNumber(2));

@@ -172,6 +172,10 @@ public:
     // held it; when the line's number cannot be corrected, an information
     // box says why and there is none.
     std::optional<std::string> numberToCorrect(std::size_t lineInSpan);
+    // A correction asked on a line written before the span: the box says
+    // that the line carries no number when it has none (the heading, a
+    // separator), or else that it was written before the span.
+    void refuseLineBeforeSpan(std::string_view line);
     // Everything done since the span began is computed again with the text,
     // entered as a paste enters it, in place of the entry that made the
     // line's number. The window is told the span's new lines at once, then

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 namespace zyg {
 
@@ -126,6 +127,12 @@ std::optional<std::string> Calculator::numberToCorrect(std::size_t lineInSpan) {
         return std::nullopt;
     }
     return journal_.entryNumber(journal_.lineSource(lineInSpan));
+}
+
+void Calculator::refuseLineBeforeSpan(std::string_view line) {
+    const bool numberless = std::holds_alternative<sheet::Numberless>(sheet::numberOnLine(line));
+    notice(NoticeKind::Information,
+           refusalText(numberless ? CorrectionOutcome::NoNumber : CorrectionOutcome::OutsideSpan));
 }
 
 std::vector<std::size_t> Calculator::entryCommandsOfLine(std::size_t lineInSpan) const {

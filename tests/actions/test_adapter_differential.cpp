@@ -10,8 +10,9 @@
 // pasteNumber of that text, "Reprendre le nombre" on a sheet line is
 // takeNumberFromLine of the line, and "Corriger le nombre..." on a line is
 // numberToCorrect, then, unless the dialog is cancelled, correctEntry with
-// the text confirmed. The window's sheet begins with its heading, then the
-// core's lines: its span begins on line 1.
+// the text confirmed, or on the heading refuseLineBeforeSpan. The window's
+// sheet begins with its heading, then the core's lines: its span begins on
+// line 1.
 #include "application.h"
 #include "calculator.h"
 #include "keypad.h"
@@ -200,10 +201,14 @@ private:
         } else if (random() % 6 == 0) {
             text = QStringLiteral("-");
         }
-        const std::size_t inSpan = line == 0 ? alone.spanLineCount() : line - 1;
-        const std::optional<std::string> number = alone.numberToCorrect(inSpan);
+        std::optional<std::string> number;
+        if (line == 0) {
+            alone.refuseLineBeforeSpan(zyg::SheetView::heading.toStdString());
+        } else {
+            number = alone.numberToCorrect(line - 1);
+        }
         if (number && text != QStringLiteral("-")) {
-            alone.correctEntry(inSpan, text.toStdString());
+            alone.correctEntry(line - 1, text.toStdString());
         }
         const qsizetype shown = dialogs.numberDialogsShown().size();
         if (number) {

@@ -359,6 +359,22 @@ TEST(Correction, LoadStartsASpan) {
     EXPECT_EQ(run.window.spanLines(), (std::vector<std::string>{"* 5", separator, "EGAL   = 75"}));
 }
 
+// Before the span, the heading and the separators are told to carry no
+// number, whatever else the line is.
+TEST(Correction, BeforeTheSpanANumberlessLineIsToldSo) {
+    Window window;
+    Calculator calc{window};
+    calc.refuseLineBeforeSpan("-FEUILLE DE CALCUL-");
+    calc.refuseLineBeforeSpan(separator);
+    calc.refuseLineBeforeSpan("+ 3");
+    calc.refuseLineBeforeSpan("à reporter");
+    const std::string noNumber = "Cette ligne ne porte pas de nombre :\rrien n'a été corrigé.";
+    const std::string before = "Cette ligne a été écrite avant le dernier chargement, effacement "
+                               "ou changement de la feuille :\rson nombre ne peut plus être "
+                               "corrigé.";
+    EXPECT_EQ(window.boxes, (std::vector<std::string>{noNumber, noNumber, before, noNumber}));
+}
+
 TEST(Correction, WithoutTheJournalEveryLineIsOutsideTheSpan) {
     Window window;
     Calculator calc(window, zyg::Journaling::Off);

@@ -26,13 +26,14 @@ void CorrectionCommands::takeNumber() {
     calculator_.takeNumberFromLine(utf8(sheet_.line(sheet_.caretLine())));
 }
 
-// A line before the span is given as one past the span's end, which the
-// calculator refuses as outside its span.
 void CorrectionCommands::correctNumber() {
     const int spanStart = spanFirstLine();
     const int caret = sheet_.caretLine();
-    const std::size_t lineInSpan = caret >= spanStart ? static_cast<std::size_t>(caret - spanStart)
-                                                      : calculator_.spanLineCount();
+    if (caret < spanStart) {
+        calculator_.refuseLineBeforeSpan(utf8(sheet_.line(caret)));
+        return;
+    }
+    const auto lineInSpan = static_cast<std::size_t>(caret - spanStart);
     const std::optional<std::string> number = calculator_.numberToCorrect(lineInSpan);
     if (!number) {
         return;

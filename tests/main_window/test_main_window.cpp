@@ -365,10 +365,17 @@ TEST_P(SheetContextMenu, EndsWithTheItemsThatActOnTheCaretsLine) {
     const QPoint onFirstOperand =
         sheet.cursorRect(QTextCursor(sheet.document()->findBlockByNumber(1))).center();
 
-    QList<QAction*> items;
+    // The menu's own actions (its separator) go with it: what they are is
+    // read while it is open.
+    QList<QAction*> lastItems;
+    bool separatorBefore = false;
     QTimer::singleShot(0, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            items = menu->actions();
+            const QList<QAction*> items = menu->actions();
+            if (items.size() >= 3) {
+                separatorBefore = items[items.size() - 3]->isSeparator();
+                lastItems = items.mid(items.size() - 2);
+            }
             window.menuItem(zyg::MenuCommand::TakeNumber)->trigger();
             menu->close();
         }
@@ -377,10 +384,10 @@ TEST_P(SheetContextMenu, EndsWithTheItemsThatActOnTheCaretsLine) {
                             sheet.viewport()->mapToGlobal(onFirstOperand));
     QApplication::sendEvent(sheet.viewport(), &event);
 
-    ASSERT_GE(items.size(), 3);
-    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
-    EXPECT_EQ(items[items.size() - 2], window.menuItem(zyg::MenuCommand::TakeNumber));
-    EXPECT_EQ(items[items.size() - 1], window.menuItem(zyg::MenuCommand::CorrectNumber));
+    ASSERT_EQ(lastItems.size(), 2);
+    EXPECT_TRUE(separatorBefore);
+    EXPECT_EQ(lastItems[0], window.menuItem(zyg::MenuCommand::TakeNumber));
+    EXPECT_EQ(lastItems[1], window.menuItem(zyg::MenuCommand::CorrectNumber));
     EXPECT_EQ(sheet.caretLine(), c.caretLineAfter);
     // " 2", "+ 3" or "EGAL   = 5" taken back after the result 5.
     const char* const taken[] = {"", "2", "3", "", "5"};

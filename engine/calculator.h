@@ -19,6 +19,10 @@
 
 namespace zyg {
 
+namespace texts {
+struct RefusalWords;
+}
+
 // The plain box captioned with the application title (calculation errors),
 // or the "Information" box (refusals and notices).
 enum class NoticeKind { Message, Information };
@@ -231,7 +235,9 @@ private:
     void resetAfterError();
     void endErrorState();
 
-    // Paste (paste.cpp).
+    // Paste (paste.cpp). Why a text is not taken as a number, in the words
+    // of a paste or of a correction.
+    static std::string numberRefusal(PasteRefusal refusal, const texts::RefusalWords& words);
     void enterPasted(const PastedNumber& number);
     bool typeCharacters(std::string_view characters);
 

@@ -44,22 +44,6 @@ std::string_view refusalText(CorrectionOutcome outcome) {
     }
 }
 
-// The paste's reasons, told of the number typed into the dialog.
-std::string refusalText(PasteRefusal refusal) {
-    std::string text;
-    switch (refusal) {
-    case PasteRefusal::Empty:
-        return text.append(texts::emptyCorrection).append(texts::nothingCorrected);
-    case PasteRefusal::TooManyDigits:
-        return text.append(texts::tooManyDigits).append(texts::nothingCorrected);
-    case PasteRefusal::NotANumber:
-        break;
-    }
-    return text.append(texts::notOneCorrection)
-        .append(texts::nothingCorrected)
-        .append(texts::pasteExamples);
-}
-
 // Each box once, in the order first shown, with how many times it came; a
 // box's own line breaks become blanks so that each keeps one line.
 std::string summaryOf(const std::vector<std::string>& boxes) {
@@ -149,7 +133,7 @@ CorrectionOutcome Calculator::correctEntry(std::size_t lineInSpan, std::string_v
     }
     const PasteReading reading = readPastedNumber(text);
     if (const auto* refusal = std::get_if<PasteRefusal>(&reading)) {
-        notice(NoticeKind::Information, refusalText(*refusal));
+        notice(NoticeKind::Information, numberRefusal(*refusal, texts::correctionRefused));
         return CorrectionOutcome::NotOneNumber;
     }
     Journal journal = journal_;

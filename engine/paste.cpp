@@ -6,29 +6,23 @@
 
 namespace zyg {
 
-namespace {
-
-std::string refusalText(PasteRefusal refusal) {
+std::string Calculator::numberRefusal(PasteRefusal refusal, const texts::RefusalWords& words) {
     std::string text;
     switch (refusal) {
     case PasteRefusal::Empty:
-        return text.append(texts::emptyClipboard).append(texts::nothingPasted);
+        return text.append(words.empty).append(words.nothing);
     case PasteRefusal::TooManyDigits:
-        return text.append(texts::tooManyDigits).append(texts::nothingPasted);
+        return text.append(texts::tooManyDigits).append(words.nothing);
     case PasteRefusal::NotANumber:
         break;
     }
-    return text.append(texts::notOneNumber)
-        .append(texts::nothingPasted)
-        .append(texts::pasteExamples);
+    return text.append(words.notOne).append(words.nothing).append(texts::pasteExamples);
 }
-
-} // namespace
 
 void Calculator::pasteNumber(std::string_view text) {
     const PasteReading reading = readPastedNumber(text);
     if (const auto* refusal = std::get_if<PasteRefusal>(&reading)) {
-        notice(NoticeKind::Information, refusalText(*refusal));
+        notice(NoticeKind::Information, numberRefusal(*refusal, texts::pasteRefused));
         return;
     }
     if (journal_.on()) {

@@ -56,6 +56,15 @@ inline constexpr std::string_view notOneEntry =
 inline constexpr std::string_view nothingCorrected = "rien n'a été corrigé.";
 inline constexpr std::string_view emptyCorrection = "Le nombre corrigé est vide :\r";
 inline constexpr std::string_view notOneCorrection = "Le texte donné n'est pas un nombre seul :\r";
+// How a refused number is told, in the words of a paste or of a correction.
+struct RefusalWords {
+    std::string_view empty;   // the text holds nothing
+    std::string_view notOne;  // the text is not one number
+    std::string_view nothing; // what was not done
+};
+inline constexpr RefusalWords pasteRefused{emptyClipboard, notOneNumber, nothingPasted};
+inline constexpr RefusalWords correctionRefused{emptyCorrection, notOneCorrection,
+                                                nothingCorrected};
 // Heads the one box that lists the boxes of a correction's new computation.
 inline constexpr std::string_view correctionBoxes =
     "Le calcul refait avec le nombre corrigé a donné ces messages :";

@@ -80,17 +80,14 @@ void SheetKeeper::startPeriodicKeep(std::chrono::milliseconds period) {
 
 bool SheetKeeper::keepIfChanged() noexcept {
     try {
-        const StateRecord state = state_();
-        const StateRecordBytes packed = packStateRecord(state);
-        if (!sheetChanged_ && packed == keptState_) {
+        if (!changedSinceKept()) {
             return true;
         }
         if (!makeFolder(keptSheetFolder())) {
             return false;
         }
-        writeSheetPair(keptSheetPair(), sheet_, state);
-        sheetChanged_ = false;
-        keptState_ = packed;
+        writeSheetPair(keptSheetPair(), sheet_, state_());
+        markKept();
         return true;
     } catch (...) {
         // Tried again at the next keep; the program goes on, or ends, as if

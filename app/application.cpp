@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
+#include "app/application.h"
 
-#include "about_window.h"
-#include "end_signals.h"
-#include "sheet_keep.h"
-#include "viscosity_window.h"
+#include "app/end_signals.h"
+#include "ui/about/about_window.h"
+#include "ui/sheet/sheet_keep.h"
+#include "ui/viscosity/viscosity_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // pay for windows that a run may never open.
 #pragma once
 
-#include "main_window.h"
+#include "ui/main/main_window.h"
 
 #include <QString>
 #include <memory>

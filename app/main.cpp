@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ZYG CALCULETTE: the calculator's program entry. It reads no command line.
-#include "application.h"
-#include "qt_dialogs.h"
+#include "app/application.h"
+#include "ui/common/qt_dialogs.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four operations and the one-operand functions on the operands.
-#include "operands.h"
+#include "engine/operands.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <cmath>
 

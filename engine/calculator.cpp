@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator core's dispatch of keys, its options, saving and loading,
 // and what it tells the window.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "number_text.h"
-#include "texts.h"
+#include "engine/number_text.h"
+#include "engine/texts.h"
 
 namespace zyg {
 

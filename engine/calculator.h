@@ -7,10 +7,10 @@
 // Texts going out (display, sheet lines, boxes, status texts) are UTF-8.
 #pragma once
 
-#include "journal.h"
-#include "operands.h"
-#include "pasted_number.h"
-#include "state_record.h"
+#include "engine/journal.h"
+#include "engine/operands.h"
+#include "engine/pasted_number.h"
+#include "engine/state_record.h"
 
 #include <optional>
 #include <string>

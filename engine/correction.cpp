@@ -2,11 +2,11 @@
 // Numbers taken back from the sheet, and entries of the span corrected: the
 // span's commands run again from the state at its start, with the new number
 // in place of the entry that made the line's.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "errors.h"
-#include "sheet_lines.h"
-#include "texts.h"
+#include "engine/errors.h"
+#include "engine/sheet_lines.h"
+#include "engine/texts.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys that type and correct a number: the digits and the comma, the
 // sign, "E", "C", Delete and the reset key.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "sheet_lines.h"
-#include "texts.h"
+#include "engine/sheet_lines.h"
+#include "engine/texts.h"
 
 namespace zyg {
 

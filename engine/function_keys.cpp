@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The function keys: Euro, Franc, square root, square and pi.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "texts.h"
+#include "engine/texts.h"
 
 namespace zyg {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "journal.h"
+#include "engine/journal.h"
 
-#include "number_text.h"
-#include "pasted_number.h"
+#include "engine/number_text.h"
+#include "engine/pasted_number.h"
 
 #include <algorithm>
 #include <iterator>

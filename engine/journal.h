@@ -7,7 +7,7 @@
 // of the span's start and computes the rest again when an entry is corrected.
 #pragma once
 
-#include "operands.h"
+#include "engine/operands.h"
 
 #include <cstdint>
 #include <string>

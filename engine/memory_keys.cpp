@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // STO and the memory keys F, D and M.
-#include "calculator.h"
+#include "engine/calculator.h"
 
 namespace zyg {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_text.h"
+#include "engine/number_text.h"
 
-#include "errors.h"
+#include "engine/errors.h"
 
 #include <charconv>
 #include <cmath>

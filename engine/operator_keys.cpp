@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The operator and equals keys: the pending operation computed into operand
 // 1 and the lines it writes on the sheet.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "errors.h"
-#include "sheet_lines.h"
-#include "texts.h"
+#include "engine/errors.h"
+#include "engine/sheet_lines.h"
+#include "engine/texts.h"
 
 namespace zyg {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a number text: parseNumber.
-#include "number_text.h"
+#include "engine/number_text.h"
 
-#include "errors.h"
+#include "engine/errors.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A number pasted from the clipboard, entered as the keyboard enters it.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "texts.h"
+#include "engine/texts.h"
 
 namespace zyg {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pasted_number.h"
+#include "engine/pasted_number.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "state_record.h"
+#include "engine/state_record.h"
 
-#include "errors.h"
-#include "number_text.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
 
 #include <algorithm>
 #include <bit>

@@ -19,7 +19,7 @@
 //      111     1  chain flag: 0 false, anything else true (written as 1)
 #pragma once
 
-#include "operands.h"
+#include "engine/operands.h"
 
 #include <array>
 #include <cstddef>

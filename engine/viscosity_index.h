@@ -4,7 +4,7 @@
 // of basic values it looks the first one up in.
 #pragma once
 
-#include "table_row.h"
+#include "engine/table_row.h"
 
 #include <cstddef>
 #include <optional>

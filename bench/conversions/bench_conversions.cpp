@@ -4,7 +4,7 @@
 //
 // Usage: bench_conversions [Google Benchmark options]
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // steps, all measured in the same run with the ratios at the end.
 //
 // Usage: bench_journal [Google Benchmark options]
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 //
 // Usage: bench_sheet [Google Benchmark options]   (runs on the offscreen platform)
 
-#include "sheet_view.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QApplication>
 #include <QStringList>

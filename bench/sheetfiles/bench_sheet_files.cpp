@@ -5,8 +5,8 @@
 //
 // Usage: bench_sheet_files [Google Benchmark options]   (offscreen platform)
 
-#include "sheet_files.h"
-#include "sheet_view.h"
+#include "ui/sheet/sheet_files.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QApplication>
 #include <QFile>

@@ -10,8 +10,8 @@
 // Medians of PRESSES single presses (default 41); the cases take turns, so
 // that a busy machine slows them alike. "First press" is a press in a window
 // whose table is not yet read.
-#include "scripted_dialogs.h"
-#include "viscosity_window.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/viscosity/viscosity_window.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 //
 // Usage: bench_correction [REPEATS]   (offscreen platform; run it where
 // image.bmp is, as bench/run does)
-#include "window_bench.h"
+#include "bench/window/window_bench.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

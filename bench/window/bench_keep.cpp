@@ -8,9 +8,9 @@
 //
 // Usage: bench_keep   (offscreen platform; run it where image.bmp is, as
 // bench/run does)
-#include "sheet_files.h"
-#include "sheet_keep.h"
-#include "window_bench.h"
+#include "bench/window/window_bench.h"
+#include "ui/sheet/sheet_files.h"
+#include "ui/sheet/sheet_keep.h"
 
 #include <QApplication>
 #include <QFileInfo>

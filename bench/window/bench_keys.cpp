@@ -8,7 +8,7 @@
 //
 // Usage: bench_keys [KEYS_PER_SIZE]   (offscreen platform; run it where
 // image.bmp is, as bench/run does)
-#include "window_bench.h"
+#include "bench/window/window_bench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

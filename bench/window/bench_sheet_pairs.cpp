@@ -16,9 +16,9 @@
 //
 // Usage: bench_sheet_pairs   (offscreen platform; run it where image.bmp is,
 // as bench/run does)
-#include "sheet_files.h"
-#include "window_bench.h"
-#include "windows1252.h"
+#include "bench/window/window_bench.h"
+#include "ui/sheet/sheet_files.h"
+#include "ui/sheet/windows1252.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -10,9 +10,9 @@
 // turns, so that a busy machine slows them alike.
 #pragma once
 
-#include "main_window.h"
-#include "scripted_dialogs.h"
-#include "sheet_view.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

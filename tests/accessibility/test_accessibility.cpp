@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a screen reader sees it: every key has a French name and
 // a description, and the display and the sheet read out what they show.
-#include "application.h"
-#include "main_window.h"
-#include "scripted_dialogs.h"
-#include "sheet_view.h"
+#include "app/application.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAccessible>
 #include <QApplication>

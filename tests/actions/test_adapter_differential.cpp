@@ -13,13 +13,13 @@
 // the text confirmed, or on the heading refuseLineBeforeSpan. The window's
 // sheet begins with its heading, then the core's lines: its span begins on
 // line 1.
-#include "application.h"
-#include "calculator.h"
-#include "keypad.h"
-#include "main_window.h"
-#include "scripted_dialogs.h"
-#include "sheet_view.h"
-#include "window_fixture.h"
+#include "app/application.h"
+#include "engine/calculator.h"
+#include "tests/support/window_fixture.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/keypad.h"
+#include "ui/main/main_window.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,13 +6,13 @@
 // the general error box (the handlers' wrapper catches what they let
 // through), the engine's invariants must hold and the display must show a
 // number. A failure prints the seed and the last actions.
-#include "application.h"
-#include "calculator.h"
-#include "main_window.h"
-#include "number_text.h"
-#include "scripted_dialogs.h"
-#include "sheet_view.h"
-#include "window_fixture.h"
+#include "app/application.h"
+#include "engine/calculator.h"
+#include "engine/number_text.h"
+#include "tests/support/window_fixture.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAction>
 #include <QApplication>

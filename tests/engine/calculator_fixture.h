@@ -4,8 +4,8 @@
 // lines they write, and the boxes' texts.
 #pragma once
 
-#include "calculator.h"
-#include "named_keys.h"
+#include "engine/calculator.h"
+#include "tests/engine/named_keys.h"
 
 #include <gtest/gtest.h>
 

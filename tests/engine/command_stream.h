@@ -5,9 +5,9 @@
 // Shared by the correction tests and the correction fuzzer.
 #pragma once
 
-#include "calculator.h"
-#include "number_text.h"
-#include "state_record.h"
+#include "engine/calculator.h"
+#include "engine/number_text.h"
+#include "engine/state_record.h"
 
 #include <algorithm>
 #include <cstddef>

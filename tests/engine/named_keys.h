@@ -2,7 +2,7 @@
 // The names the engine tests give the keys in written key sequences.
 #pragma once
 
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <functional>
 #include <map>

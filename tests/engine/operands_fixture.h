@@ -3,7 +3,7 @@
 // fixture that plays keypad keys on an Operands value.
 #pragma once
 
-#include "operands.h"
+#include "engine/operands.h"
 
 #include <gtest/gtest.h>
 

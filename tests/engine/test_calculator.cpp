@@ -2,7 +2,7 @@
 // The calculator core driven by key sequences, as a person drives the window:
 // what it tells its observer (display, sheet lines, boxes, the "C" key) and
 // the state it is left in.
-#include "calculator_fixture.h"
+#include "tests/engine/calculator_fixture.h"
 
 #include <gtest/gtest.h>
 

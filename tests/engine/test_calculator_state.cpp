@@ -2,7 +2,7 @@
 // The calculator core's state after key sequences: the second operand before
 // and after its first digit, the memories, the start values, the error reset
 // and the record a save writes and a load takes back.
-#include "calculator_fixture.h"
+#include "tests/engine/calculator_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // Numbers taken back from sheet lines, and entries corrected: the lines, the
 // display and the state a correction leaves, its refusals, and a fresh
 // calculator fed the corrected commands as the reference.
-#include "calculator.h"
-#include "command_stream.h"
-#include "named_keys.h"
-#include "sheet_lines.h"
+#include "engine/calculator.h"
+#include "engine/sheet_lines.h"
+#include "tests/engine/command_stream.h"
+#include "tests/engine/named_keys.h"
 
 #include <gtest/gtest.h>
 

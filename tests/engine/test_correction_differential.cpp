@@ -5,9 +5,9 @@
 // sheet, the display and the whole state must be what a fresh calculator fed
 // the corrected stream gives. Corrections follow one another, and a
 // correction back to the old number gives the stream's own sheet and state.
-#include "calculator.h"
-#include "command_stream.h"
-#include "errors.h"
+#include "engine/calculator.h"
+#include "engine/errors.h"
+#include "tests/engine/command_stream.h"
 
 #include <gtest/gtest.h>
 

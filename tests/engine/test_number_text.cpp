@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "errors.h"
-#include "number_text.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
 
 #include <gtest/gtest.h>
 

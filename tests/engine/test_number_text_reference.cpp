@@ -9,7 +9,7 @@
 // Usage: test_number_text_reference [seed]
 // Prints up to 10 mismatches and exits non-zero if there is any.
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic and the functions on the operands, and what each reports.
-#include "operands_fixture.h"
+#include "tests/engine/operands_fixture.h"
 
-#include "errors.h"
-#include "number_text.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
 
 #include <gtest/gtest.h>
 

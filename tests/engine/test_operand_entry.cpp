@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number entry on the operands: what each key enters or refuses and why.
-#include "operands_fixture.h"
+#include "tests/engine/operands_fixture.h"
 
-#include "errors.h"
-#include "number_text.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
 
 #include <gtest/gtest.h>
 

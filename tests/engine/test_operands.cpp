@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The operands as a value: their state and texts, the display text and the
 // saving and loading of the operand record.
-#include "operands_fixture.h"
+#include "tests/engine/operands_fixture.h"
 
-#include "errors.h"
-#include "number_text.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting a number: which clipboard texts read as one number and as which
 // keys, and what the calculator shows and says when one is pasted.
-#include "calculator.h"
-#include "pasted_number.h"
+#include "engine/calculator.h"
+#include "engine/pasted_number.h"
 
 #include <gtest/gtest.h>
 

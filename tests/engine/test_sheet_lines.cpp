@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of the sheet, character for character: the fixed blocks and the
 // lines of a calculation step under the display mask of the moment.
-#include "sheet_lines.h"
+#include "engine/sheet_lines.h"
 
 #include <gtest/gtest.h>
 

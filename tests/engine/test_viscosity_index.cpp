@@ -2,8 +2,8 @@
 // The viscosity-index computation and the search of its table, without the
 // window: the worked examples of the window's description, and the table
 // search against a plain search of the rows in file order.
-#include "table_row.h"
-#include "viscosity_index.h"
+#include "engine/table_row.h"
+#include "engine/viscosity_index.h"
 
 #include <gtest/gtest.h>
 

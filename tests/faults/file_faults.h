@@ -9,10 +9,10 @@
 // the test itself. Without the right to mount those cases are skipped.
 #pragma once
 
-#include "main_window.h"
-#include "scripted_dialogs.h"
-#include "sheet_view.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QDir>
 #include <QFile>

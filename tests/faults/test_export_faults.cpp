@@ -8,11 +8,11 @@
 // As root (CI) permission bits stop nothing: the read-only folder and the
 // full disk are tmpfs folders that the test mounts itself, and without the
 // right to mount those cases are skipped. A device node is made by root only.
-#include "file_faults.h"
-#include "file_nodes.h"
-#include "main_window.h"
-#include "scripted_dialogs.h"
-#include "sheet_view.h"
+#include "tests/faults/file_faults.h"
+#include "tests/faults/file_nodes.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 // Permission bits do not stop root, who runs the tests in CI: a read-only
 // folder is a tmpfs mounted read-only, a full disk a tmpfs of 64 KiB, both
 // mounted by the test itself. Without the right to mount they are skipped.
-#include "file_faults.h"
+#include "tests/faults/file_faults.h"
 
 #include <QDir>
 #include <QFile>

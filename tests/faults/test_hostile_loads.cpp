@@ -7,9 +7,9 @@
 // Files at the bounds themselves take the sheet seconds to show, and one of
 // 300 MiB of text fills the disk for a moment: they run with
 // ZYG_FAULTS_AT_SCALE=1.
-#include "file_faults.h"
+#include "tests/faults/file_faults.h"
 
-#include "sheet_files.h"
+#include "ui/sheet/sheet_files.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -9,8 +9,8 @@
 //
 // The cases that need another user, a device node or a file system of their
 // own run as root only (as in CI); elsewhere they are skipped.
-#include "file_faults.h"
-#include "file_nodes.h"
+#include "tests/faults/file_faults.h"
+#include "tests/faults/file_nodes.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 //
 // As root a tmpfs is mounted on the state folder, as for the saves; without
 // the right to mount the cases are skipped.
-#include "file_faults.h"
-#include "sheet_keep.h"
+#include "tests/faults/file_faults.h"
+#include "ui/sheet/sheet_keep.h"
 
 #include <QByteArray>
 #include <QDir>

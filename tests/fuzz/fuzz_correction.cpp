@@ -6,10 +6,10 @@
 // the whole state must be what a fresh calculator fed the corrected stream
 // gives; a refused one changes nothing. No error may reach the window's
 // general error box, as in the engine's own target.
-#include "calculator.h"
-#include "command_stream.h"
-#include "errors.h"
-#include "fuzz_check.h"
+#include "engine/calculator.h"
+#include "engine/errors.h"
+#include "tests/engine/command_stream.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,12 +8,12 @@
 // general error box: the numbers come from typing, from results and from state
 // files that the window accepts, so every text must convert and none may be
 // raised.
-#include "calculator.h"
-#include "errors.h"
-#include "fuzz_check.h"
-#include "number_text.h"
-#include "sheet_lines.h"
-#include "state_record.h"
+#include "engine/calculator.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
+#include "engine/sheet_lines.h"
+#include "engine/state_record.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,9 @@
 // parseNumber on any bytes: it returns a value or raises NotANumber, nothing
 // else. For every text it accepts, shortestText and formatWithMask of the value
 // must give texts that read back to that value as closely as they promise.
-#include "errors.h"
-#include "fuzz_check.h"
-#include "number_text.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <charconv>
 #include <cmath>

@@ -6,9 +6,9 @@
 // first key refused; the number
 // read has the value of the text, separators dropped; and the number written
 // out in its plain form reads back as the same number.
-#include "calculator.h"
-#include "fuzz_check.h"
-#include "pasted_number.h"
+#include "engine/calculator.h"
+#include "engine/pasted_number.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <algorithm>
 #include <charconv>

@@ -6,10 +6,10 @@
 // a load bounds) are theirs; and the sheet's text area, given the loaded
 // text, saves exactly those lines, each followed by CR LF, a sole empty line
 // included.
-#include "fuzz_check.h"
-#include "sheet_files.h"
-#include "sheet_text.h"
-#include "windows1252.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "ui/sheet/sheet_files.h"
+#include "ui/sheet/sheet_text.h"
+#include "ui/sheet/windows1252.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -4,11 +4,11 @@
 // packs and reads back the same; a record the load accepts goes into a
 // calculator whose invariants hold, whose operands convert, and whose
 // memories can be recalled onto the display.
-#include "calculator.h"
-#include "errors.h"
-#include "fuzz_check.h"
-#include "number_text.h"
-#include "state_record.h"
+#include "engine/calculator.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
+#include "engine/state_record.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <algorithm>
 #include <bit>

@@ -5,9 +5,9 @@
 // a ScriptedDialogs, or by the test's own kind of it.
 #pragma once
 
-#include "application.h"
-#include "main_window.h"
-#include "scripted_dialogs.h"
+#include "app/application.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/main_window.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rendered_text.h"
+#include "tests/themes/rendered_text.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -5,9 +5,9 @@
 // after Tab. ZYG_THEME names the themes: "fusion" (the Fusion style with a
 // light and a dark palette set here) or "gtk3-dark" (the platform theme the
 // test was started with, which must give a dark palette).
-#include "application.h"
-#include "rendered_text.h"
-#include "scripted_dialogs.h"
+#include "app/application.h"
+#include "tests/themes/rendered_text.h"
+#include "ui/common/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,8 +10,8 @@
 // Y is the double that parseNumber gives for the two-decimal text ("8,86"), so
 // that a value typed in the window compares equal to its row.
 
-#include "number_text.h"
-#include "table_row.h"
+#include "engine/number_text.h"
+#include "engine/table_row.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clipboard_actions.h"
+#include "tools/replay/clipboard_actions.h"
 
-#include "replay.h"
+#include "tools/replay/replay.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "key_names.h"
+#include "tools/replay/key_names.h"
 
 #include <QStringList>
 #include <utility>

@@ -2,14 +2,14 @@
 // zyg-replay [--trace] [SCRIPT]: builds the program's windows on Qt's
 // offscreen platform, plays the script (or standard input) and prints the
 // display, the status text, the sheet and every box shown.
-#include "application.h"
-#include "clipboard_actions.h"
-#include "print_actions.h"
-#include "replay.h"
-#include "scripted_dialogs.h"
-#include "sheet_actions.h"
-#include "show_actions.h"
-#include "viscosity_actions.h"
+#include "app/application.h"
+#include "tools/replay/clipboard_actions.h"
+#include "tools/replay/print_actions.h"
+#include "tools/replay/replay.h"
+#include "tools/replay/sheet_actions.h"
+#include "tools/replay/show_actions.h"
+#include "tools/replay/viscosity_actions.h"
+#include "ui/common/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "print_actions.h"
+#include "tools/replay/print_actions.h"
 
-#include "replay.h"
-#include "scripted_dialogs.h"
+#include "tools/replay/replay.h"
+#include "ui/common/scripted_dialogs.h"
 
 #include <QTextStream>
 

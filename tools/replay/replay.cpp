@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay.h"
+#include "tools/replay/replay.h"
 
-#include "application.h"
-#include "key_names.h"
-#include "main_window.h"
-#include "scripted_dialogs.h"
-#include "sheet_view.h"
+#include "app/application.h"
+#include "tools/replay/key_names.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

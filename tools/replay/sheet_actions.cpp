@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet_actions.h"
+#include "tools/replay/sheet_actions.h"
 
-#include "main_window.h"
-#include "replay.h"
-#include "scripted_dialogs.h"
-#include "sheet_view.h"
+#include "tools/replay/replay.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QTextStream>
 

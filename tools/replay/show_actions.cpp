@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "show_actions.h"
+#include "tools/replay/show_actions.h"
 
-#include "clipboard_actions.h"
-#include "main_window.h"
-#include "replay.h"
-#include "sheet_view.h"
+#include "tools/replay/clipboard_actions.h"
+#include "tools/replay/replay.h"
+#include "ui/main/main_window.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "viscosity_actions.h"
+#include "tools/replay/viscosity_actions.h"
 
-#include "replay.h"
-#include "viscosity_window.h"
+#include "tools/replay/replay.h"
+#include "ui/viscosity/viscosity_window.h"
 
 #include <QCoreApplication>
 #include <QEvent>

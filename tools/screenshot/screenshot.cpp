@@ -3,8 +3,8 @@
 // working directory (which should hold image.bmp), clicks the named keys in
 // order and saves a picture of the window, menu bar included, for the
 // documentation.
-#include "application.h"
-#include "scripted_dialogs.h"
+#include "app/application.h"
+#include "ui/common/scripted_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "about_window.h"
+#include "ui/about/about_window.h"
 
-#include "fonts.h"
+#include "ui/common/fonts.h"
 
 #include <QFrame>
 #include <QLabel>

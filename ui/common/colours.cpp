@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "colours.h"
+#include "ui/common/colours.h"
 
 #include <QPalette>
 #include <QWidget>

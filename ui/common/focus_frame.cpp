@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "focus_frame.h"
+#include "ui/common/focus_frame.h"
 
 #include <QApplication>
 #include <QPainter>

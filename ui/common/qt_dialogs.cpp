@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_dialogs.h"
+#include "ui/common/qt_dialogs.h"
 
 #include <QApplication>
 #include <QDialog>

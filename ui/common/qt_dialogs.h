@@ -2,7 +2,7 @@
 // The real boxes and dialogs, shown modally over the active window.
 #pragma once
 
-#include "dialogs.h"
+#include "ui/common/dialogs.h"
 
 namespace zyg {
 

@@ -3,7 +3,7 @@
 // answered from queues filled beforehand, and nothing blocks.
 #pragma once
 
-#include "dialogs.h"
+#include "ui/common/dialogs.h"
 
 #include <deque>
 #include <vector>

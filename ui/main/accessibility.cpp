@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility.h"
+#include "ui/main/accessibility.h"
 
-#include "keypad.h"
-#include "main_window_controls.h"
-#include "sheet_view.h"
+#include "ui/main/keypad.h"
+#include "ui/main/main_window_controls.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clipboard_commands.h"
+#include "ui/main/clipboard_commands.h"
 
-#include "busy_pointer.h"
-#include "calculator.h"
-#include "sheet_panel.h"
+#include "engine/calculator.h"
+#include "ui/common/busy_pointer.h"
+#include "ui/main/sheet_panel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

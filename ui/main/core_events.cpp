@@ -2,13 +2,13 @@
 // The keys of the keypad and of the keyboard, and the calculator core's
 // events: the display, the sheet, the boxes and the "C" key mirror what the
 // core tells.
-#include "correction_commands.h"
-#include "dialogs.h"
-#include "keypad.h"
-#include "main_window.h"
-#include "sheet_panel.h"
-#include "sheet_view.h"
-#include "status_hints.h"
+#include "ui/common/dialogs.h"
+#include "ui/main/correction_commands.h"
+#include "ui/main/keypad.h"
+#include "ui/main/main_window.h"
+#include "ui/main/sheet_panel.h"
+#include "ui/main/status_hints.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "correction_commands.h"
+#include "ui/main/correction_commands.h"
 
-#include "calculator.h"
-#include "dialogs.h"
-#include "sheet_view.h"
+#include "engine/calculator.h"
+#include "ui/common/dialogs.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QStringList>
 

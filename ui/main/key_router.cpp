@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard input: the routing that brings each key to its handler.
-#include "key_router.h"
+#include "ui/main/key_router.h"
 
-#include "keypad.h"
-#include "sheet_panel.h"
-#include "sheet_view.h"
+#include "ui/main/keypad.h"
+#include "ui/main/sheet_panel.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAction>
 #include <QApplication>

@@ -14,7 +14,7 @@
 // and the space bar clicks the focused button when it is released.
 #pragma once
 
-#include "guard.h"
+#include "ui/main/guard.h"
 
 #include <QObject>
 #include <functional>

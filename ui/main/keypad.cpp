@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "keypad.h"
+#include "ui/main/keypad.h"
 
-#include "colours.h"
-#include "focus_frame.h"
-#include "fonts.h"
+#include "ui/common/colours.h"
+#include "ui/common/focus_frame.h"
+#include "ui/common/fonts.h"
 
 #include <QPushButton>
 #include <QWidget>

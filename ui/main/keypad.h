@@ -6,7 +6,7 @@
 // the drawing view, the accessibility descriptions and the layout test.
 #pragma once
 
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <QFont>
 #include <QObject>

@@ -2,9 +2,9 @@
 // Checkable items keep their check mark as their handler sets it: the toggle
 // that the toolkit makes on activation is undone before the handler runs (the
 // decimals items keep their radio-group behaviour).
-#include "main_menu.h"
+#include "ui/main/main_menu.h"
 
-#include "fonts.h"
+#include "ui/common/fonts.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -6,7 +6,7 @@
 // reached without opening the menu (a shortcut), just before the item's.
 #pragma once
 
-#include "guard.h"
+#include "ui/main/guard.h"
 
 #include <QObject>
 #include <QString>

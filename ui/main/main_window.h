@@ -12,10 +12,10 @@
 // never crosses the event loop.
 #pragma once
 
-#include "calculator.h"
-#include "guard.h"
-#include "main_menu.h"
-#include "main_window_controls.h"
+#include "engine/calculator.h"
+#include "ui/main/guard.h"
+#include "ui/main/main_menu.h"
+#include "ui/main/main_window_controls.h"
 
 #include <QMainWindow>
 #include <exception>

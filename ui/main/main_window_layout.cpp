@@ -2,22 +2,22 @@
 // The window layout: every control with its position, caption, Tag and font,
 // the tab order, the parts that do the work and the binding of events to
 // handlers.
-#include "clipboard_commands.h"
-#include "colours.h"
-#include "correction_commands.h"
-#include "dialogs.h"
-#include "fonts.h"
-#include "key_router.h"
-#include "keypad.h"
-#include "main_window.h"
-#include "main_window_sizes.h"
-#include "options_menus.h"
-#include "print_commands.h"
-#include "sheet_commands.h"
-#include "sheet_keep.h"
-#include "sheet_panel.h"
-#include "sheet_view.h"
-#include "status_hints.h"
+#include "ui/common/colours.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/fonts.h"
+#include "ui/main/clipboard_commands.h"
+#include "ui/main/correction_commands.h"
+#include "ui/main/key_router.h"
+#include "ui/main/keypad.h"
+#include "ui/main/main_window.h"
+#include "ui/main/main_window_sizes.h"
+#include "ui/main/options_menus.h"
+#include "ui/main/print_commands.h"
+#include "ui/main/sheet_commands.h"
+#include "ui/main/sheet_panel.h"
+#include "ui/main/status_hints.h"
+#include "ui/sheet/sheet_keep.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAction>
 #include <QApplication>

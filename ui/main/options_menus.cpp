@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "options_menus.h"
+#include "ui/main/options_menus.h"
 
-#include "calculator.h"
-#include "dialogs.h"
-#include "fonts.h"
-#include "key_router.h"
-#include "main_menu.h"
-#include "main_window_sizes.h"
-#include "sheet_panel.h"
-#include "sheet_view.h"
+#include "engine/calculator.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/fonts.h"
+#include "ui/main/key_router.h"
+#include "ui/main/main_menu.h"
+#include "ui/main/main_window_sizes.h"
+#include "ui/main/sheet_panel.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAction>
 #include <QLabel>

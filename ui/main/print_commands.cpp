@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "print_commands.h"
+#include "ui/main/print_commands.h"
 
-#include "busy_pointer.h"
-#include "save_targets.h"
-#include "sheet_print.h"
-#include "sheet_view.h"
+#include "ui/common/busy_pointer.h"
+#include "ui/sheet/save_targets.h"
+#include "ui/sheet/sheet_print.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAction>
 #include <QDate>

@@ -2,8 +2,8 @@
 // Printing the sheet and exporting it as a PDF.
 #pragma once
 
-#include "dialogs.h"
-#include "sheet_print.h"
+#include "ui/common/dialogs.h"
+#include "ui/sheet/sheet_print.h"
 
 #include <QString>
 

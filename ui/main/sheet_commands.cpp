@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet_commands.h"
+#include "ui/main/sheet_commands.h"
 
-#include "busy_pointer.h"
-#include "calculator.h"
-#include "sheet_files.h"
-#include "sheet_view.h"
+#include "engine/calculator.h"
+#include "ui/common/busy_pointer.h"
+#include "ui/sheet/sheet_files.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <optional>
 #include <utility>

@@ -2,8 +2,8 @@
 // Loading and saving the sheet with the calculator's state as a file pair.
 #pragma once
 
-#include "dialogs.h"
-#include "guard.h"
+#include "ui/common/dialogs.h"
+#include "ui/main/guard.h"
 
 #include <QString>
 

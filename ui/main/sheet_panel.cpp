@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet_panel.h"
+#include "ui/main/sheet_panel.h"
 
-#include "calculator.h"
-#include "dialogs.h"
-#include "sheet_view.h"
+#include "engine/calculator.h"
+#include "ui/common/dialogs.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAction>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "status_hints.h"
+#include "ui/main/status_hints.h"
 
 #include <QStatusBar>
 

@@ -5,7 +5,7 @@
 // stand in the menu's table beside the items.
 #pragma once
 
-#include "keypad.h"
+#include "ui/main/keypad.h"
 
 #include <QString>
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_output.h"
+#include "ui/sheet/file_output.h"
 
 #include <QFileInfo>
 

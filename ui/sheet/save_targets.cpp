@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save_targets.h"
+#include "ui/sheet/save_targets.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>

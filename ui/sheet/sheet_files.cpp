@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet_files.h"
+#include "ui/sheet/sheet_files.h"
 
-#include "errors.h"
-#include "file_output.h"
-#include "save_targets.h"
-#include "sheet_text.h"
-#include "windows1252.h"
+#include "engine/errors.h"
+#include "ui/sheet/file_output.h"
+#include "ui/sheet/save_targets.h"
+#include "ui/sheet/sheet_text.h"
+#include "ui/sheet/windows1252.h"
 
 #include <QDir>
 #include <QFile>

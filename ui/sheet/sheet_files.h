@@ -5,7 +5,7 @@
 // (state_record.h).
 #pragma once
 
-#include "state_record.h"
+#include "engine/state_record.h"
 
 #include <QByteArrayView>
 #include <QString>

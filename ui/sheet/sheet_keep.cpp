@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet_keep.h"
+#include "ui/sheet/sheet_keep.h"
 
 #include <QDir>
 #include <QFileInfo>

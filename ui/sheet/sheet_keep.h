@@ -7,8 +7,8 @@
 // that cannot be written is simply tried again at the next keep.
 #pragma once
 
-#include "sheet_files.h"
-#include "state_record.h"
+#include "engine/state_record.h"
+#include "ui/sheet/sheet_files.h"
 
 #include <QObject>
 #include <QString>

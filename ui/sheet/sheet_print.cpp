@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet_print.h"
+#include "ui/sheet/sheet_print.h"
 
-#include "file_output.h"
-#include "save_targets.h"
-#include "sheet_text.h"
+#include "ui/sheet/file_output.h"
+#include "ui/sheet/save_targets.h"
+#include "ui/sheet/sheet_text.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet_text.h"
+#include "ui/sheet/sheet_text.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet_view.h"
+#include "ui/sheet/sheet_view.h"
 
-#include "colours.h"
-#include "sheet_lines.h"
-#include "sheet_text.h"
+#include "engine/sheet_lines.h"
+#include "ui/common/colours.h"
+#include "ui/sheet/sheet_text.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

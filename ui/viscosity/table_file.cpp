@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table_file.h"
+#include "ui/viscosity/table_file.h"
 
-#include "errors.h"
+#include "engine/errors.h"
 
 #include <QFile>
 #include <QFileInfo>

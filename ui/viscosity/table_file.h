@@ -2,7 +2,7 @@
 // Reading the viscosity table file: rows of 32 bytes, no header (table_row.h).
 #pragma once
 
-#include "viscosity_index.h"
+#include "engine/viscosity_index.h"
 
 #include <QString>
 #include <QtGlobal>

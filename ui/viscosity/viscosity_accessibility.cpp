@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "viscosity_accessibility.h"
+#include "ui/viscosity/viscosity_accessibility.h"
 
 #include <QString>
 #include <QWidget>

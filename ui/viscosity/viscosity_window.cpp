@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "viscosity_window.h"
+#include "ui/viscosity/viscosity_window.h"
 
-#include "colours.h"
-#include "data_files.h"
-#include "dialogs.h"
-#include "errors.h"
-#include "focus_frame.h"
-#include "fonts.h"
-#include "table_file.h"
-#include "viscosity_accessibility.h"
+#include "engine/errors.h"
+#include "ui/common/colours.h"
+#include "ui/common/data_files.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/focus_frame.h"
+#include "ui/common/fonts.h"
+#include "ui/viscosity/table_file.h"
+#include "ui/viscosity/viscosity_accessibility.h"
 
 #include <QCoreApplication>
 #include <QDir>

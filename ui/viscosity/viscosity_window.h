@@ -6,7 +6,7 @@
 // (viscosity_index.h); the window shows what it gives.
 #pragma once
 
-#include "viscosity_index.h"
+#include "engine/viscosity_index.h"
 
 #include <QDialog>
 #include <QString>

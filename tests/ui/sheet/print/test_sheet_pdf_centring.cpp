@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each line of the sheet is centred on the printed page as on the sheet,
 // its blanks included, read back with pdftotext -bbox.
-#include "sheet_pdf_fixture.h"
+#include "tests/ui/sheet/print/sheet_pdf_fixture.h"
 
 namespace {
 

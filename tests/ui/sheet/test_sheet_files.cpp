@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet_files.h"
-#include "sheet_text.h"
-#include "windows1252.h"
+#include "ui/sheet/sheet_files.h"
+#include "ui/sheet/sheet_text.h"
+#include "ui/sheet/windows1252.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -3,10 +3,10 @@
 // small table file written per test, and the texts it shows.
 #pragma once
 
-#include "recording_dialogs.h"
-#include "table_file.h"
-#include "table_row.h"
-#include "viscosity_window.h"
+#include "engine/table_row.h"
+#include "tests/ui/viscosity/recording_dialogs.h"
+#include "ui/viscosity/table_file.h"
+#include "ui/viscosity/viscosity_window.h"
 
 #include <QApplication>
 #include <QClipboard>

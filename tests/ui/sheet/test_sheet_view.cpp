@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet widget: lines appended, read back whole, cleared and replaced.
-#include "sheet_view.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QSignalSpy>
 #include <QTest>

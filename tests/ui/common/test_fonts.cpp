@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which face a named face becomes: itself where the font database holds it,
 // else the first stand-in it holds.
-#include "fonts.h"
+#include "ui/common/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -5,7 +5,7 @@
 // none cut short; a cancelled export leaves no file and an earlier one as it
 // was; the busy pointer shows while sheets are loaded and exported, and while
 // a paste reads the clipboard.
-#include "sheet_pdf_fixture.h"
+#include "tests/ui/sheet/print/sheet_pdf_fixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // The kept sheet: where its pair goes, that it is written as a save writes
 // a pair and loads back, only when something changed, and that a folder
 // that cannot be written leaves nothing behind and raises nothing.
-#include "sheet_files.h"
-#include "sheet_keep.h"
-#include "sheet_view.h"
+#include "ui/sheet/sheet_files.h"
+#include "ui/sheet/sheet_keep.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as built at start-up: geometry, captions, Tags, fonts, tab
 // order, pointers, menus, and the boxes of a missing or bad image.bmp.
-#include "fonts.h"
-#include "keypad.h"
-#include "main_window.h"
-#include "scripted_dialogs.h"
-#include "sheet_view.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
+#include "ui/common/fonts.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/keypad.h"
+#include "ui/main/main_window.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAction>
 #include <QActionGroup>

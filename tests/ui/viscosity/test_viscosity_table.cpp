@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The viscosity-index window's table file, through the window: which row is
 // found, what is refused as a table, when it is read and where it is looked up.
-#include "viscosity_fixture.h"
+#include "tests/ui/viscosity/viscosity_fixture.h"
 
 namespace {
 

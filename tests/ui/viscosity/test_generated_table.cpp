@@ -2,13 +2,13 @@
 // The table generated at build time from the basic values of ASTM D2270:
 // its rows, and the standard's worked examples typed into the window.
 
-#include "errors.h"
-#include "number_text.h"
-#include "recording_dialogs.h"
-#include "table_file.h"
-#include "table_row.h"
-#include "viscosity_index.h"
-#include "viscosity_window.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
+#include "engine/table_row.h"
+#include "engine/viscosity_index.h"
+#include "tests/ui/viscosity/recording_dialogs.h"
+#include "ui/viscosity/table_file.h"
+#include "ui/viscosity/viscosity_window.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The viscosity-index window driven through its widgets: keys typed into the
 // edits, clicks on "VI CALCULER", the list, the layout and the tab order.
-#include "viscosity_fixture.h"
+#include "tests/ui/viscosity/viscosity_fixture.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // main window whose dialogs note the busy pointer.
 #pragma once
 
-#include "main_window.h"
-#include "scripted_dialogs.h"
-#include "sheet_lines.h"
-#include "sheet_print.h"
-#include "sheet_view.h"
-#include "window_fixture.h"
+#include "engine/sheet_lines.h"
+#include "tests/support/window_fixture.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/sheet/sheet_print.h"
+#include "ui/sheet/sheet_view.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>

@@ -3,7 +3,7 @@
 // answer OK, plus the result list as it stood when each box was shown.
 #pragma once
 
-#include "scripted_dialogs.h"
+#include "ui/common/scripted_dialogs.h"
 
 #include <QStringList>
 #include <cstddef>

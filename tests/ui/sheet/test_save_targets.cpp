@@ -4,7 +4,7 @@
 // sheet file goes aside and comes back, and a new sheet file goes again when
 // the state file cannot take its name. Nothing here needs root or another
 // user: the state file that cannot take its name is a commit that fails.
-#include "save_targets.h"
+#include "ui/sheet/save_targets.h"
 
 #include <QDir>
 #include <QFile>

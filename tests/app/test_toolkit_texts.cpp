@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own texts in French: the buttons of the file dialogs and the
 // sheet's context menu, with the translations the program loads at start-up.
-#include "application.h"
-#include "sheet_view.h"
+#include "app/application.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The full-stop rule of the general error box and the scripted dialogs that
 // tests and zyg-replay answer boxes with.
-#include "dialogs.h"
-#include "qt_dialogs.h"
-#include "scripted_dialogs.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/qt_dialogs.h"
+#include "ui/common/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,9 +3,9 @@
 // the installed data folder, so that the installed program started anywhere
 // shows it; found nowhere, the box names the working directory's file. One
 // test runs every case: they share the installed data folder.
-#include "data_files.h"
-#include "main_window.h"
-#include "scripted_dialogs.h"
+#include "ui/common/data_files.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/main_window.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,11 +2,11 @@
 // Start-up as the program does it: the main window at once, the About and
 // viscosity-index windows when they are first shown, each with the
 // application icon.
-#include "about_window.h"
-#include "application.h"
-#include "main_window.h"
-#include "scripted_dialogs.h"
-#include "viscosity_window.h"
+#include "app/application.h"
+#include "ui/about/about_window.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/viscosity/viscosity_window.h"
 
 #include <QAction>
 #include <QApplication>

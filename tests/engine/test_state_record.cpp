@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculator.h"
-#include "state_record.h"
+#include "engine/calculator.h"
+#include "engine/state_record.h"
 
 #include <gtest/gtest.h>
 #include <limits>

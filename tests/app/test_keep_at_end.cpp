@@ -4,13 +4,13 @@
 // in the state folder (a temporary one here), "Rouvrir la dernière feuille"
 // brings it back after a restart, and a folder that cannot be written ends
 // the program just the same, quietly.
-#include "application.h"
-#include "main_window.h"
-#include "scripted_dialogs.h"
-#include "sheet_files.h"
-#include "sheet_keep.h"
-#include "sheet_view.h"
-#include "window_fixture.h"
+#include "app/application.h"
+#include "tests/support/window_fixture.h"
+#include "ui/common/scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/sheet/sheet_files.h"
+#include "ui/sheet/sheet_keep.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QAction>
 #include <QApplication>

@@ -166,24 +166,24 @@ inline double residentMebibytes() {
 // A main window of its own, shown and active as after start-up.
 class Window {
 public:
-    Window() : form_(std::make_unique<zyg::MainWindow>(dialogs_)) {
-        form_->show();
+    Window() : window_(std::make_unique<zyg::MainWindow>(dialogs_)) {
+        window_->show();
         activate();
     }
 
-    zyg::MainWindow& form() { return *form_; }
+    zyg::MainWindow& mainWindow() { return *window_; }
     ScriptedDialogs& dialogs() { return dialogs_; }
 
     void activate() {
-        form_->activateWindow();
-        (void)QTest::qWaitForWindowActive(form_.get());
+        window_->activateWindow();
+        (void)QTest::qWaitForWindowActive(window_.get());
     }
 
     // One typed character, as zyg-replay types it: to the control that holds
     // the focus, then the events it leaves are run.
     void type(char ch) {
-        QWidget* focus = form_->focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : form_.get(), ch);
+        QWidget* focus = window_->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : window_.get(), ch);
         untilAnswering();
     }
 
@@ -197,7 +197,7 @@ public:
 
 private:
     ScriptedDialogs dialogs_;
-    std::unique_ptr<zyg::MainWindow> form_;
+    std::unique_ptr<zyg::MainWindow> window_;
 };
 
 } // namespace zyg::bench

@@ -10,6 +10,7 @@
 // turns, so that a busy machine slows them alike.
 #pragma once
 
+#include "bench/support/figures.h"
 #include "ui/common/scripted_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_view.h"
@@ -137,18 +138,12 @@ inline double mean(const std::vector<double>& values) {
 }
 
 // One line of figures: the action's medians beside its baseline's, with the
-// ratios; the names are padded to the widths given, so that the lines of one
-// table line up.
+// ratios, in the benchmarks' one format of that line.
 inline void printBeside(const char* what, int whatWidth, const Times& measured,
                         const char* baselineName, int baselineWidth, const Times& baseline) {
-    const double wall = median(measured.wall);
-    const double cpu = median(measured.cpu);
-    const double baseWall = median(baseline.wall);
-    const double baseCpu = median(baseline.cpu);
-    std::printf(
-        "  %-*s %8.1f ms (CPU %8.1f ms)   %-*s %8.1f ms (CPU %8.1f ms)   x%.2f (CPU x%.2f)\n",
-        whatWidth, what, wall, cpu, baselineWidth, baselineName, baseWall, baseCpu, wall / baseWall,
-        cpu / baseCpu);
+    zyg::bench::printBeside(what, whatWidth, median(measured.wall), median(measured.cpu),
+                            baselineName, baselineWidth, median(baseline.wall),
+                            median(baseline.cpu));
 }
 
 // The resident set of this process, in MiB.

@@ -4,15 +4,14 @@
 //
 // Usage: bench_conversions [Google Benchmark options]
 
+#include "bench/support/figure_reporter.h"
 #include "engine/number_text.h"
 
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -116,41 +115,6 @@ void parseNumberOf(benchmark::State& state) {
 // Keeps every benchmark's CPU time per iteration (the machine may be shared),
 // the median of the repetitions when there are several, to print the ratios
 // after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            const std::string name = run.run_name.function_name;
-            if (run.error_occurred) {
-                continue;
-            }
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times_[name] = run.GetAdjustedCPUTime();
-                medians_[name] = true;
-            } else if (run.run_type == Run::RT_Iteration && !medians_[name]) {
-                times_[name] = run.GetAdjustedCPUTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const std::string& name, const std::string& baseline) const {
-        const auto a = times_.find(name);
-        const auto b = times_.find(baseline);
-        if (a != times_.end() && b != times_.end() && b->second > 0) {
-            char line[96];
-            std::snprintf(line, sizeof line, "%-22s / %-16s %6.2f\n", name.c_str(),
-                          baseline.c_str(), a->second / b->second);
-            GetOutputStream() << line;
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-    std::map<std::string, bool> medians_;
-};
 
 } // namespace
 
@@ -171,13 +135,13 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    RatioReporter reporter; // plain text, to paste the figures as they are
+    zyg::bench::FigureReporter reporter; // plain text, to paste the figures as they are
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::cout << "\nCPU time ratios over the same " << values.size() << " values:\n";
-    reporter.printRatio("shortestText", "std::to_chars");
-    reporter.printRatio("formatWithMask #0.##", "std::to_chars");
-    reporter.printRatio("formatWithMask #0.##E+00", "std::to_chars");
-    reporter.printRatio("parseNumber", "std::from_chars");
+    reporter.printRatio("shortestText", 22, "std::to_chars", 16);
+    reporter.printRatio("formatWithMask #0.##", 22, "std::to_chars", 16);
+    reporter.printRatio("formatWithMask #0.##E+00", 22, "std::to_chars", 16);
+    reporter.printRatio("parseNumber", 22, "std::from_chars", 16);
     std::cout.flush();
     benchmark::Shutdown();
     return 0;

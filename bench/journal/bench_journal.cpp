@@ -5,13 +5,12 @@
 // steps, all measured in the same run with the ratios at the end.
 //
 // Usage: bench_journal [Google Benchmark options]
+#include "bench/support/figure_reporter.h"
 #include "engine/calculator.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <iostream>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,34 +107,6 @@ void correctingItsFirstNumber(benchmark::State& state) {
 
 // The CPU time of every benchmark, the median of its repetitions, to print
 // the ratios after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate &&
-                run.aggregate_name == "median") {
-                times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const std::string& name, const std::string& baseline) const {
-        const auto a = times_.find(name);
-        const auto b = times_.find(baseline);
-        if (a != times_.end() && b != times_.end() && b->second > 0) {
-            char line[128];
-            std::snprintf(line, sizeof line, "%-34s / %-28s %6.2f\n", name.c_str(),
-                          baseline.c_str(), a->second / b->second);
-            GetOutputStream() << line;
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
 
 } // namespace
 
@@ -163,11 +134,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
         return 1;
     }
-    RatioReporter reporter;
+    zyg::bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::cout << "\nCPU time ratios (medians):\n";
-    reporter.printRatio("key with journal", "key without journal");
-    reporter.printRatio("correcting the first of them", "typing 100000 steps");
+    reporter.printRatio("key with journal", 34, "key without journal", 28);
+    reporter.printRatio("correcting the first of them", 34, "typing 100000 steps", 28);
     std::cout.flush();
     benchmark::Shutdown();
     return 0;

@@ -6,20 +6,16 @@
 //
 // Usage: bench_sheet [Google Benchmark options]   (runs on the offscreen platform)
 
+#include "bench/support/figure_reporter.h"
 #include "ui/sheet/sheet_view.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <map>
 #include <memory>
-#include <string>
 
 namespace {
-
-// Nanoseconds per append, by benchmark name and sheet size.
-std::map<std::string, std::map<long, double>> nanosecondsPerAppend;
 
 QStringList sheetOf(long lines) {
     QStringList result;
@@ -72,23 +68,6 @@ void appendAndPaint(benchmark::State& state) {
 BENCHMARK(appendLine)->Arg(1)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(appendAndPaint)->Arg(1)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                const long lines = std::stol(run.run_name.args);
-                nanosecondsPerAppend[run.run_name.function_name][lines] =
-                    run.GetAdjustedCPUTime() * 1e9 /
-                    benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -98,21 +77,11 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    zyg::bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     sheets.clear();
 
-    for (const auto& [name, bySize] : nanosecondsPerAppend) {
-        const auto baseline = bySize.find(1);
-        if (baseline == bySize.end() || baseline->second <= 0) {
-            continue;
-        }
-        std::printf("\n%s, relative to a sheet of 1 line:\n", name.c_str());
-        for (const auto& [lines, nanoseconds] : bySize) {
-            std::printf("  %8ld lines: %9.1f us  x%.2f\n", lines, nanoseconds / 1000.0,
-                        nanoseconds / baseline->second);
-        }
-    }
+    reporter.printSizesAgainst(1, "a sheet of 1 line", zyg::bench::TimeUnit::Microseconds);
     return 0;
 }

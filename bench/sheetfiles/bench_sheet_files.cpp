@@ -5,6 +5,7 @@
 //
 // Usage: bench_sheet_files [Google Benchmark options]   (offscreen platform)
 
+#include "bench/support/figure_reporter.h"
 #include "ui/sheet/sheet_files.h"
 #include "ui/sheet/sheet_view.h"
 
@@ -12,16 +13,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 
 namespace {
 
 std::unique_ptr<QTemporaryDir> folder;
-// CPU time in milliseconds by benchmark name and number of lines.
-std::map<std::string, std::map<long, double>> milliseconds;
 
 QString sheetText(long lines) {
     QString text = zyg::SheetView::heading + QStringLiteral("\r\n");
@@ -93,32 +89,6 @@ BENCHMARK(loadPair)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeBytes)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(savePair)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                milliseconds[run.run_name.function_name][std::stol(run.run_name.args)] =
-                    run.GetAdjustedCPUTime() * 1e3 /
-                    benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
-        }
-    }
-};
-
-void printRatios(const char* what, const std::string& measured, const std::string& baseline) {
-    std::printf("\n%s, relative to %s:\n", what, baseline.c_str());
-    for (const auto& [lines, ms] : milliseconds[measured]) {
-        const double base = milliseconds[baseline][lines];
-        if (base > 0) {
-            std::printf("  %8ld lines: %9.1f ms  x%.2f\n", lines, ms, ms / base);
-        }
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -129,12 +99,13 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     folder = std::make_unique<QTemporaryDir>();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    zyg::bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     folder.reset();
 
-    printRatios("Loading a pair", "loadPair", "textAreaTakesText");
-    printRatios("Saving a pair", "savePair", "writeBytes");
+    using zyg::bench::TimeUnit;
+    reporter.printSizes("Loading a pair", "loadPair", "textAreaTakesText", TimeUnit::Milliseconds);
+    reporter.printSizes("Saving a pair", "savePair", "writeBytes", TimeUnit::Milliseconds);
     return 0;
 }

@@ -60,24 +60,24 @@ double timeOnce(const Case& c) {
 
 class Window {
 public:
-    explicit Window(const QString& table) : form_(dialogs_) {
-        form_.setTablePath(table);
-        form_.show();
-        visco100_ = form_.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-        visco40_ = form_.findChild<QLineEdit*>(QStringLiteral("Edit2"));
-        button_ = form_.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    explicit Window(const QString& table) : window_(dialogs_) {
+        window_.setTablePath(table);
+        window_.show();
+        visco100_ = window_.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        visco40_ = window_.findChild<QLineEdit*>(QStringLiteral("Edit2"));
+        button_ = window_.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
     }
     void type(const QString& y, const QString& u) {
         visco100_->setText(y);
         visco40_->setText(u);
     }
     void press() { button_->click(); }
-    void forgetTable(const QString& table) { form_.setTablePath(table); }
-    QStringList lines() const { return form_.resultLines(); }
+    void forgetTable(const QString& table) { window_.setTablePath(table); }
+    QStringList lines() const { return window_.resultLines(); }
 
 private:
     zyg::ScriptedDialogs dialogs_;
-    zyg::ViscosityWindow form_;
+    zyg::ViscosityWindow window_;
     QLineEdit* visco100_ = nullptr;
     QLineEdit* visco40_ = nullptr;
     QPushButton* button_ = nullptr;

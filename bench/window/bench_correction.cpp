@@ -25,8 +25,8 @@ constexpr int spanSteps = 100'000;
 // Each key goes to the window's key handlers as in bench_keys; the events
 // are run now and then only, so that typing the span takes seconds.
 void typeSpan(Window& window) {
-    QWidget* target = &window.form();
-    window.form().setFocus();
+    QWidget* target = &window.mainWindow();
+    window.mainWindow().setFocus();
     for (int step = 0; step < spanSteps; ++step) {
         for (const char ch : std::string("1234,5")) {
             QTest::keyClick(target, ch);
@@ -60,14 +60,15 @@ int main(int argc, char** argv) {
     typeSpan(corrected);
     const double typingSeconds = typing.wallMs() / 1e3;
     requireNoBox(corrected, "typing");
-    zyg::SheetView& sheet = *corrected.form().controls().sheet;
+    zyg::SheetView& sheet = *corrected.mainWindow().controls().sheet;
     const int lines = sheet.lineCount();
 
     // The same lines, saved once, are what the other window loads.
     QTemporaryDir folder;
     const QString pair = folder.filePath(QStringLiteral("span.zyg"));
     corrected.dialogs().queueFile(pair);
-    corrected.form().activateMenuItem(corrected.form().menuItem(zyg::MenuCommand::Save));
+    corrected.mainWindow().activateMenuItem(
+        corrected.mainWindow().menuItem(zyg::MenuCommand::Save));
     untilAnswering();
     requireNoBox(corrected, "save");
     Window loaded;
@@ -80,8 +81,8 @@ int main(int argc, char** argv) {
         corrected.dialogs().queueNumber(i % 2 == 0 ? QStringLiteral("4321,5")
                                                    : QStringLiteral("1234,5"));
         const Stopwatch correcting;
-        corrected.form().activateMenuItem(
-            corrected.form().menuItem(zyg::MenuCommand::CorrectNumber));
+        corrected.mainWindow().activateMenuItem(
+            corrected.mainWindow().menuItem(zyg::MenuCommand::CorrectNumber));
         untilAnswering();
         correction.add(correcting);
         requireNoBox(corrected, "correction");
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
         loaded.activate();
         loaded.dialogs().queueFile(pair);
         const Stopwatch loading;
-        loaded.form().activateMenuItem(loaded.form().menuItem(zyg::MenuCommand::Load));
+        loaded.mainWindow().activateMenuItem(loaded.mainWindow().menuItem(zyg::MenuCommand::Load));
         untilAnswering();
         load.add(loading);
         requireNoBox(loaded, "load");

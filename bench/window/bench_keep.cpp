@@ -39,9 +39,9 @@ void requireNoBox(Window& window, const char* what) {
 void measure(Figures& figures, const QString& folder, int repeats) {
     Window window;
     window.typeText("1="); // a result on the display: the window saves only then
-    window.form().controls().sheet->setLines(sessionLines(figures.lines));
+    window.mainWindow().controls().sheet->setLines(sessionLines(figures.lines));
     untilAnswering();
-    zyg::SheetKeeper& keeper = window.form().sheetKeeper();
+    zyg::SheetKeeper& keeper = window.mainWindow().sheetKeeper();
     const QString saved = QStringLiteral("%1/saved%2.zyg").arg(folder).arg(figures.lines);
     for (int i = 0; i < repeats; ++i) {
         window.typeText("+1=");
@@ -56,7 +56,7 @@ void measure(Figures& figures, const QString& folder, int repeats) {
         window.typeText("+1=");
         window.dialogs().queueFile(saved);
         const Stopwatch saving;
-        window.form().activateMenuItem(window.form().menuItem(zyg::MenuCommand::Save));
+        window.mainWindow().activateMenuItem(window.mainWindow().menuItem(zyg::MenuCommand::Save));
         untilAnswering();
         figures.save.add(saving);
         requireNoBox(window, "save");

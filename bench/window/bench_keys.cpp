@@ -41,7 +41,7 @@ char kindOf(char key) {
 class SizedWindow {
 public:
     explicit SizedWindow(long lines) : lines_(lines) {
-        window_.form().controls().sheet->setLines(sessionLines(lines));
+        window_.mainWindow().controls().sheet->setLines(sessionLines(lines));
         untilAnswering();
         boxesBefore_ = window_.boxesShown();
     }
@@ -52,10 +52,10 @@ public:
         window_.activate();
         for (int i = 0; i < count; ++i) {
             const char ch = keyStream[next_++ % std::strlen(keyStream)];
-            QWidget* focus = window_.form().focusWidget();
+            QWidget* focus = window_.mainWindow().focusWidget();
             QElapsedTimer timer;
             timer.start();
-            QTest::keyClick(focus != nullptr ? focus : &window_.form(), ch);
+            QTest::keyClick(focus != nullptr ? focus : &window_.mainWindow(), ch);
             const double handled = static_cast<double>(timer.nsecsElapsed()) / 1e3;
             untilAnswering();
             const double drawn = static_cast<double>(timer.nsecsElapsed()) / 1e3;

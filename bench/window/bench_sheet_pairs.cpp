@@ -112,13 +112,13 @@ void measureSaving(Figures& figures, const QString& folder, int repeats) {
     const QString name = QStringLiteral("%1/sheet%2.zyg").arg(folder).arg(figures.lines);
     Window window;
     window.typeText("1="); // a result on the display: the window saves only then
-    window.form().controls().sheet->setLines(sessionLines(figures.lines));
+    window.mainWindow().controls().sheet->setLines(sessionLines(figures.lines));
     untilAnswering();
     const QString copy = QStringLiteral("%1/copy.zyg").arg(folder);
     for (int i = 0; i < repeats; ++i) {
         window.dialogs().queueFile(name);
         const Stopwatch saving;
-        window.form().activateMenuItem(window.form().menuItem(zyg::MenuCommand::Save));
+        window.mainWindow().activateMenuItem(window.mainWindow().menuItem(zyg::MenuCommand::Save));
         untilAnswering();
         figures.save.add(saving);
         requireNoBox(window, "save");
@@ -146,13 +146,13 @@ void measureLoading(Figures& figures, const QString& folder, int repeats) {
         window.activate();
         window.dialogs().queueFile(name);
         const Stopwatch loading;
-        window.form().activateMenuItem(window.form().menuItem(zyg::MenuCommand::Load));
+        window.mainWindow().activateMenuItem(window.mainWindow().menuItem(zyg::MenuCommand::Load));
         untilAnswering();
         figures.load.add(loading);
         requireNoBox(window, "load");
-        if (window.form().controls().sheet->lineCount() != figures.lines) {
+        if (window.mainWindow().controls().sheet->lineCount() != figures.lines) {
             std::fprintf(stderr, "load: %d lines instead of %ld\n",
-                         window.form().controls().sheet->lineCount(), figures.lines);
+                         window.mainWindow().controls().sheet->lineCount(), figures.lines);
             std::exit(1);
         }
 
@@ -169,12 +169,13 @@ void measureExporting(Figures& figures, const QString& folder, int repeats) {
     const QString pdf = QStringLiteral("%1/sheet%2.pdf").arg(folder).arg(figures.lines);
     Window window;
     window.dialogs().queueFile(name);
-    window.form().activateMenuItem(window.form().menuItem(zyg::MenuCommand::Load));
+    window.mainWindow().activateMenuItem(window.mainWindow().menuItem(zyg::MenuCommand::Load));
     untilAnswering();
     for (int i = 0; i < repeats; ++i) {
         window.dialogs().queueFile(pdf);
         const Stopwatch exporting;
-        window.form().activateMenuItem(window.form().menuItem(zyg::MenuCommand::Export));
+        window.mainWindow().activateMenuItem(
+            window.mainWindow().menuItem(zyg::MenuCommand::Export));
         untilAnswering();
         figures.exportPdf.add(exporting);
         requireNoBox(window, "export");
@@ -214,7 +215,7 @@ int holdSheet(const char* holder, const QString& sheet) {
         malloc_trim(0);
         const double before = residentMebibytes();
         window.dialogs().queueFile(sheet);
-        window.form().activateMenuItem(window.form().menuItem(zyg::MenuCommand::Load));
+        window.mainWindow().activateMenuItem(window.mainWindow().menuItem(zyg::MenuCommand::Load));
         untilAnswering();
         printMemory(before);
         return window.boxesShown() == 0 ? 0 : 1;

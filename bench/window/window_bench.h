@@ -10,6 +10,7 @@
 // turns, so that a busy machine slows them alike.
 #pragma once
 
+#include "bench/support/figures.h"
 #include "ui/common/scripted_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_view.h"
@@ -137,18 +138,12 @@ inline double mean(const std::vector<double>& values) {
 }
 
 // One line of figures: the action's medians beside its baseline's, with the
-// ratios; the names are padded to the widths given, so that the lines of one
-// table line up.
+// ratios, in the benchmarks' one format of that line.
 inline void printBeside(const char* what, int whatWidth, const Times& measured,
                         const char* baselineName, int baselineWidth, const Times& baseline) {
-    const double wall = median(measured.wall);
-    const double cpu = median(measured.cpu);
-    const double baseWall = median(baseline.wall);
-    const double baseCpu = median(baseline.cpu);
-    std::printf(
-        "  %-*s %8.1f ms (CPU %8.1f ms)   %-*s %8.1f ms (CPU %8.1f ms)   x%.2f (CPU x%.2f)\n",
-        whatWidth, what, wall, cpu, baselineWidth, baselineName, baseWall, baseCpu, wall / baseWall,
-        cpu / baseCpu);
+    zyg::bench::printBeside(what, whatWidth, median(measured.wall), median(measured.cpu),
+                            baselineName, baselineWidth, median(baseline.wall),
+                            median(baseline.cpu));
 }
 
 // The resident set of this process, in MiB.
@@ -166,24 +161,24 @@ inline double residentMebibytes() {
 // A main window of its own, shown and active as after start-up.
 class Window {
 public:
-    Window() : form_(std::make_unique<zyg::MainWindow>(dialogs_)) {
-        form_->show();
+    Window() : window_(std::make_unique<zyg::MainWindow>(dialogs_)) {
+        window_->show();
         activate();
     }
 
-    zyg::MainWindow& form() { return *form_; }
+    zyg::MainWindow& mainWindow() { return *window_; }
     ScriptedDialogs& dialogs() { return dialogs_; }
 
     void activate() {
-        form_->activateWindow();
-        (void)QTest::qWaitForWindowActive(form_.get());
+        window_->activateWindow();
+        (void)QTest::qWaitForWindowActive(window_.get());
     }
 
     // One typed character, as zyg-replay types it: to the control that holds
     // the focus, then the events it leaves are run.
     void type(char ch) {
-        QWidget* focus = form_->focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : form_.get(), ch);
+        QWidget* focus = window_->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : window_.get(), ch);
         untilAnswering();
     }
 
@@ -197,7 +192,7 @@ public:
 
 private:
     ScriptedDialogs dialogs_;
-    std::unique_ptr<zyg::MainWindow> form_;
+    std::unique_ptr<zyg::MainWindow> window_;
 };
 
 } // namespace zyg::bench

@@ -33,9 +33,9 @@ protected:
     void SetUp() override {
         windows = std::make_unique<zyg::Application>(dialogs);
         windows->showMainWindow();
-        form = &windows->mainWindow();
+        window = &windows->mainWindow();
         QApplication::processEvents();
-        collect(QAccessible::queryAccessibleInterface(form), tree);
+        collect(QAccessible::queryAccessibleInterface(window), tree);
     }
 
     // The interface of the tree that stands for this widget, or null.
@@ -56,7 +56,7 @@ protected:
 
     zyg::ScriptedDialogs dialogs;
     std::unique_ptr<zyg::Application> windows;
-    zyg::MainWindow* form = nullptr;
+    zyg::MainWindow* window = nullptr;
     std::vector<QAccessibleInterface*> tree;
 };
 
@@ -120,34 +120,36 @@ TEST_F(AccessibleWindow, NamesAreUniqueSoThatEveryKeyCanBeFoundByName) {
 }
 
 TEST_F(AccessibleWindow, DisplayIsNamedAndReadsOutTheShownNumber) {
-    QAccessibleInterface* display = inTree(form->controls().display);
+    QAccessibleInterface* display = inTree(window->controls().display);
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->text(QAccessible::Name), QStringLiteral("affichage"));
     EXPECT_EQ(value(display), QStringLiteral("0"));
     EXPECT_EQ(textOf(display), QStringLiteral("0"));
 
-    for (QPushButton* key : {form->keyButton(zyg::Key::Digit1), form->keyButton(zyg::Key::Digit2),
-                             form->keyButton(zyg::Key::Comma), form->keyButton(zyg::Key::Digit5)}) {
+    for (QPushButton* key :
+         {window->keyButton(zyg::Key::Digit1), window->keyButton(zyg::Key::Digit2),
+          window->keyButton(zyg::Key::Comma), window->keyButton(zyg::Key::Digit5)}) {
         key->click();
     }
-    ASSERT_EQ(form->controls().display->text(), QStringLiteral("12,5"));
+    ASSERT_EQ(window->controls().display->text(), QStringLiteral("12,5"));
     EXPECT_EQ(value(display), QStringLiteral("12,5"));
     EXPECT_EQ(textOf(display), QStringLiteral("12,5"));
     EXPECT_EQ(display->textInterface()->text(1, 3), QStringLiteral("2,"));
 }
 
 TEST_F(AccessibleWindow, SheetIsNamedAndReadsOutItsLines) {
-    QAccessibleInterface* sheet = inTree(form->controls().sheet);
+    QAccessibleInterface* sheet = inTree(window->controls().sheet);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->text(QAccessible::Name), QStringLiteral("feuille de calcul"));
     EXPECT_EQ(textOf(sheet), QStringLiteral("-FEUILLE DE CALCUL-"));
 
-    for (QPushButton* key : {form->keyButton(zyg::Key::Digit1), form->keyButton(zyg::Key::Digit2),
-                             form->keyButton(zyg::Key::Plus), form->keyButton(zyg::Key::Digit3),
-                             form->keyButton(zyg::Key::Equals)}) {
+    for (QPushButton* key :
+         {window->keyButton(zyg::Key::Digit1), window->keyButton(zyg::Key::Digit2),
+          window->keyButton(zyg::Key::Plus), window->keyButton(zyg::Key::Digit3),
+          window->keyButton(zyg::Key::Equals)}) {
         key->click();
     }
-    const QString shown = form->controls().sheet->toPlainText();
+    const QString shown = window->controls().sheet->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("EGAL   = 15"))) << shown.toStdString();
     EXPECT_EQ(textOf(sheet), shown);
     EXPECT_EQ(value(sheet), shown);
@@ -156,15 +158,15 @@ TEST_F(AccessibleWindow, SheetIsNamedAndReadsOutItsLines) {
 // A screen reader reads a menu item by its caption and its shortcut.
 TEST_F(AccessibleWindow, ClipboardSheetAndRestoreItemsAreNamedWithTheirShortcuts) {
     const std::map<const QObject*, std::pair<QString, QString>> items = {
-        {form->menuItem(zyg::MenuCommand::Copy),
+        {window->menuItem(zyg::MenuCommand::Copy),
          {QStringLiteral("Copier l'affichage"), QStringLiteral("Ctrl+C")}},
-        {form->menuItem(zyg::MenuCommand::Paste),
+        {window->menuItem(zyg::MenuCommand::Paste),
          {QStringLiteral("Coller un nombre"), QStringLiteral("Ctrl+Shift+V")}},
-        {form->menuItem(zyg::MenuCommand::TakeNumber),
+        {window->menuItem(zyg::MenuCommand::TakeNumber),
          {QStringLiteral("Reprendre le nombre"), QStringLiteral("Ctrl+R")}},
-        {form->menuItem(zyg::MenuCommand::CorrectNumber),
+        {window->menuItem(zyg::MenuCommand::CorrectNumber),
          {QStringLiteral("Corriger le nombre..."), QStringLiteral("Ctrl+Shift+R")}},
-        {form->menuItem(zyg::MenuCommand::RestoreSheet),
+        {window->menuItem(zyg::MenuCommand::RestoreSheet),
          {QStringLiteral("Rétablir la feuille effacée"), QStringLiteral("Ctrl+Z")}},
     };
     int found = 0;
@@ -204,7 +206,7 @@ TEST_F(AccessibleWindow, ViscosityWindowFieldsAreNamedAfterWhatTheyHold) {
 // A screen reader reads a menu item by its caption and its shortcut.
 TEST_F(AccessibleWindow, PrintAndExportItemsAreReadWithTheirShortcuts) {
     QAccessibleInterface* menu =
-        QAccessible::queryAccessibleInterface(form->menuEntry(zyg::MenuEntry::File));
+        QAccessible::queryAccessibleInterface(window->menuEntry(zyg::MenuEntry::File));
     ASSERT_NE(menu, nullptr);
     std::map<QString, std::pair<int, QString>> items; // name: place in the menu, shortcut
     for (int i = 0; i < menu->childCount(); ++i) {

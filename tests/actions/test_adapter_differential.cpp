@@ -92,7 +92,7 @@ protected:
     void play(unsigned seed, int count) {
         ASSERT_NO_FATAL_FAILURE(startApplication());
         firstBox = dialogs.boxes().size(); // the boxes of this stream only
-        form = &application->mainWindow();
+        window = &application->mainWindow();
         CoreView view;
         coreView = &view;
         zyg::Calculator alone(view);
@@ -113,7 +113,7 @@ private:
         if (roll < 55) {
             const auto& key = zyg::keypadKeys[std::uniform_int_distribution<std::size_t>(
                 0, zyg::keypadKeys.size() - 1)(random)];
-            QPushButton* button = form->keyButton(key.key);
+            QPushButton* button = window->keyButton(key.key);
             const bool enabled = button->isEnabled(); // "C" after a save
             QTest::mouseClick(button, Qt::LeftButton);
             if (enabled) {
@@ -124,8 +124,8 @@ private:
         if (roll < 85) {
             const char ch = typedCharacters[std::uniform_int_distribution<std::size_t>(
                 0, sizeof typedCharacters - 2)(random)];
-            form->setFocus();
-            QTest::keyClick(form, ch);
+            window->setFocus();
+            QTest::keyClick(window, ch);
             alone.typeCharacter(ch);
             return std::string("type ") + ch;
         }
@@ -134,30 +134,30 @@ private:
                                                              {Qt::Key_Insert, zyg::EditKey::Insert},
                                                              {Qt::Key_End, zyg::EditKey::End}};
             const auto& [qtKey, editKey] = keys[random() % 3];
-            form->setFocus();
-            QTest::keyClick(form, qtKey);
+            window->setFocus();
+            QTest::keyClick(window, qtKey);
             alone.pressEditKey(editKey);
             return "edit key " + std::to_string(static_cast<int>(editKey));
         }
         if (roll < 96) {
             const int option = static_cast<int>(random() % 5);
-            QAction* items[] = {form->menuItem(zyg::MenuCommand::Decimals0),
-                                form->menuItem(zyg::MenuCommand::Decimals1),
-                                form->menuItem(zyg::MenuCommand::Decimals2),
-                                form->menuItem(zyg::MenuCommand::Decimals3),
-                                form->menuItem(zyg::MenuCommand::Decimals4)};
-            form->activateMenuItem(items[option]);
+            QAction* items[] = {window->menuItem(zyg::MenuCommand::Decimals0),
+                                window->menuItem(zyg::MenuCommand::Decimals1),
+                                window->menuItem(zyg::MenuCommand::Decimals2),
+                                window->menuItem(zyg::MenuCommand::Decimals3),
+                                window->menuItem(zyg::MenuCommand::Decimals4)};
+            window->activateMenuItem(items[option]);
             alone.chooseDecimals(option);
             return "decimals " + std::to_string(option);
         }
         if (roll < 98) {
-            form->activateMenuItem(form->menuItem(zyg::MenuCommand::Boxes));
+            window->activateMenuItem(window->menuItem(zyg::MenuCommand::Boxes));
             alone.toggleInformationBoxes();
             return "information boxes";
         }
         if (roll < 100) {
             dialogs.queueFile(folder.filePath(QStringLiteral("pair.zyg")));
-            form->activateMenuItem(form->menuItem(zyg::MenuCommand::Save));
+            window->activateMenuItem(window->menuItem(zyg::MenuCommand::Save));
             if (alone.recordToSave()) {
                 alone.saved();
             }
@@ -168,7 +168,7 @@ private:
         }
         const QString text = copiedText(random);
         QGuiApplication::clipboard()->setText(text);
-        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Paste));
+        window->activateMenuItem(window->menuItem(zyg::MenuCommand::Paste));
         const QByteArray bytes = text.toUtf8();
         alone.pasteNumber(
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -183,8 +183,8 @@ private:
 
     std::string takeNumber(std::mt19937& random, zyg::Calculator& alone) {
         const int line = pickLine(random);
-        form->controls().sheet->putCaretOnLine(line);
-        form->activateMenuItem(form->menuItem(zyg::MenuCommand::TakeNumber));
+        window->controls().sheet->putCaretOnLine(line);
+        window->activateMenuItem(window->menuItem(zyg::MenuCommand::TakeNumber));
         const QString text = line == 0 ? zyg::SheetView::heading : coreView->lines[line - 1];
         alone.takeNumberFromLine(text.toStdString());
         return "take line " + std::to_string(line);
@@ -214,8 +214,8 @@ private:
         if (number) {
             dialogs.queueNumber(text);
         }
-        form->controls().sheet->putCaretOnLine(line);
-        form->activateMenuItem(form->menuItem(zyg::MenuCommand::CorrectNumber));
+        window->controls().sheet->putCaretOnLine(line);
+        window->activateMenuItem(window->menuItem(zyg::MenuCommand::CorrectNumber));
         EXPECT_EQ(dialogs.numberDialogsShown().size(), shown + (number ? 1 : 0));
         if (number && dialogs.numberDialogsShown().size() > shown) {
             EXPECT_EQ(dialogs.numberDialogsShown().back().toStdString(), *number);
@@ -225,9 +225,9 @@ private:
 
     void compare(const CoreView& core, const zyg::ScriptedDialogs& dialogs,
                  const std::string& where) {
-        ASSERT_EQ(form->controls().display->text().toStdString(), core.display.toStdString())
+        ASSERT_EQ(window->controls().display->text().toStdString(), core.display.toStdString())
             << where;
-        ASSERT_EQ(form->controls().sheet->lines().mid(1).join(u'\n').toStdString(),
+        ASSERT_EQ(window->controls().sheet->lines().mid(1).join(u'\n').toStdString(),
                   core.lines.join(u'\n').toStdString())
             << where;
         QStringList shown;
@@ -236,11 +236,11 @@ private:
             shown << zyg::ScriptedDialogs::kindName(box.kind) + QStringLiteral(": ") + box.text;
         }
         ASSERT_EQ(shown.join(u'\n').toStdString(), core.boxes.join(u'\n').toStdString()) << where;
-        ASSERT_EQ(form->keyButton(zyg::Key::Correction)->isEnabled(), core.clearKeyEnabled)
+        ASSERT_EQ(window->keyButton(zyg::Key::Correction)->isEnabled(), core.clearKeyEnabled)
             << where;
     }
 
-    zyg::MainWindow* form = nullptr;
+    zyg::MainWindow* window = nullptr;
     const CoreView* coreView = nullptr;
     std::size_t firstBox = 0;
 };

@@ -117,7 +117,7 @@ protected:
         QFile::remove(folder.filePath(QStringLiteral("pair.zyg1.zy")));
         QGuiApplication::clipboard()->clear();
         ASSERT_NO_FATAL_FAILURE(startApplication());
-        form = &application->mainWindow();
+        window = &application->mainWindow();
         ASSERT_EQ(dialogs.boxes().size(), boxesChecked);
     }
 
@@ -149,8 +149,8 @@ private:
         if (QWidget* modal = QApplication::activeModalWidget()) {
             return modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
         }
-        QWidget* focus = form->focusWidget();
-        return focus != nullptr ? focus : form;
+        QWidget* focus = window->focusWidget();
+        return focus != nullptr ? focus : window;
     }
 
     // Clicks on keys come most often, then typed characters. A window in
@@ -162,8 +162,8 @@ private:
             closeModalWindow();
             return "close the window in front";
         }
-        if (!form->keyButton(zyg::Key::Digit1)->isVisible() && roll < 30) {
-            form->activateMenuItem(form->menuItem(zyg::MenuCommand::Drawing));
+        if (!window->keyButton(zyg::Key::Digit1)->isVisible() && roll < 30) {
+            window->activateMenuItem(window->menuItem(zyg::MenuCommand::Drawing));
             return "menu voirdessin1";
         }
         if (roll < 45) {
@@ -185,18 +185,18 @@ private:
             return chooseMenuItem(random);
         }
         if (roll < 93) {
-            QTest::mouseDClick(form->controls().sheet->viewport(), Qt::LeftButton);
+            QTest::mouseDClick(window->controls().sheet->viewport(), Qt::LeftButton);
             return "double click on the sheet";
         }
         if (roll < 96) {
             dialogs.queueFile(QStringLiteral("pair.zyg"));
-            form->activateMenuItem(form->menuItem(zyg::MenuCommand::Save));
+            window->activateMenuItem(window->menuItem(zyg::MenuCommand::Save));
             return "save";
         }
         if (roll < 98) {
             dialogs.queueFile(random() % 2 ? QStringLiteral("pair.zyg")
                                            : QStringLiteral("pair.zyg1.zy"));
-            form->activateMenuItem(form->menuItem(zyg::MenuCommand::Load));
+            window->activateMenuItem(window->menuItem(zyg::MenuCommand::Load));
             return "load";
         }
         closeModalWindow();
@@ -209,11 +209,11 @@ private:
         const char* name = pick(random, menuItems);
         static const char* const numbers[] = {"7", "-12,5", "1E300", "0", "abc", "-"};
         dialogs.queueNumber(QString::fromLatin1(pick(random, numbers)));
-        if (auto* menu = form->findChild<QMenu*>(QString::fromLatin1(name))) {
-            form->activateMenuItem(menu->menuAction());
-        } else if (auto* item = form->findChild<QAction*>(QString::fromLatin1(name))) {
+        if (auto* menu = window->findChild<QMenu*>(QString::fromLatin1(name))) {
+            window->activateMenuItem(menu->menuAction());
+        } else if (auto* item = window->findChild<QAction*>(QString::fromLatin1(name))) {
             dialogs.queueAnswer(random() % 2 ? zyg::BoxAnswer::Ok : zyg::BoxAnswer::Cancel);
-            form->activateMenuItem(item);
+            window->activateMenuItem(item);
         }
         return std::string("menu ") + name;
     }
@@ -221,7 +221,7 @@ private:
     std::string clickKey(std::mt19937& random) {
         const int number = std::uniform_int_distribution<int>(1, 29)(random);
         const QString name = QStringLiteral("Button%1").arg(number);
-        auto* button = form->findChild<QPushButton*>(name);
+        auto* button = window->findChild<QPushButton*>(name);
         if (button != nullptr && button->isVisible() &&
             QApplication::activeModalWidget() == nullptr) {
             QTest::mouseClick(button, Qt::LeftButton);
@@ -238,9 +238,9 @@ private:
     void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        if (QApplication::activeWindow() == nullptr && form->isVisible()) {
-            form->activateWindow();
-            (void)QTest::qWaitForWindowActive(form);
+        if (QApplication::activeWindow() == nullptr && window->isVisible()) {
+            window->activateWindow();
+            (void)QTest::qWaitForWindowActive(window);
         }
     }
 
@@ -261,7 +261,7 @@ private:
         }
         boxesChecked = dialogs.boxes().size();
 
-        const zyg::EngineState calc = form->calculator().state();
+        const zyg::EngineState calc = window->calculator().state();
         EXPECT_TRUE(calc.activeOperand == 1 || calc.activeOperand == 2) << where;
         EXPECT_LE(calc.cursorLimit, zyg::OperandText::capacity) << where;
         EXPECT_LE(calc.operand1.length, zyg::OperandText::capacity) << where;
@@ -276,11 +276,11 @@ private:
         EXPECT_TRUE(!exponentMask || calc.exponentMode) << mask << "\n" << where;
 
         // The span's lines are the sheet's last ones.
-        EXPECT_LE(form->calculator().spanLineCount(),
-                  static_cast<std::size_t>(form->controls().sheet->lineCount()))
+        EXPECT_LE(window->calculator().spanLineCount(),
+                  static_cast<std::size_t>(window->controls().sheet->lineCount()))
             << where;
 
-        const QString display = form->controls().display->text();
+        const QString display = window->controls().display->text();
         try {
             zyg::parseNumber(display.toStdString());
         } catch (const std::exception&) {
@@ -288,7 +288,7 @@ private:
         }
     }
 
-    zyg::MainWindow* form = nullptr;
+    zyg::MainWindow* window = nullptr;
     std::deque<std::string> recent;
     std::size_t boxesChecked = 0;
 };

@@ -69,17 +69,17 @@ protected:
         dialogs = {};
     }
 
-    zyg::MainWindow& form() { return application->mainWindow(); }
+    zyg::MainWindow& window() { return application->mainWindow(); }
 
     // Characters typed on the keyboard, to the control that holds the focus.
     void type(const char* keys) {
         for (const char* ch = keys; *ch != '\0'; ++ch) {
             QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus != nullptr ? focus : &form(), *ch);
+            QTest::keyClick(focus != nullptr ? focus : &window(), *ch);
         }
     }
 
-    void choose(MenuCommand command) { form().activateMenuItem(form().menuItem(command)); }
+    void choose(MenuCommand command) { window().activateMenuItem(window().menuItem(command)); }
 
     // Runs the program's event loop until the way of ending ends it; the
     // exit status, or -1 when it did not end.
@@ -92,8 +92,8 @@ protected:
         return QApplication::exec();
     }
 
-    QString sheetText() { return form().controls().sheet->toPlainText(); }
-    QString display() { return form().controls().display->text(); }
+    QString sheetText() { return window().controls().sheet->toPlainText(); }
+    QString display() { return window().controls().display->text(); }
 
     QTemporaryDir stateHome;
 
@@ -107,9 +107,9 @@ TEST_F(KeepAtEnd, EveryWayOfEndingKeepsThePair) {
         std::function<void()> end;
     } ways[] = {
         {"the Quit item", [this] { choose(MenuCommand::Quit); }},
-        {"Ctrl+Q", [this] { QTest::keyClick(&form(), Qt::Key_Q, Qt::ControlModifier); }},
+        {"Ctrl+Q", [this] { QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier); }},
         // As the window manager asks it to close (WM_DELETE_WINDOW).
-        {"the window closed", [this] { form().windowHandle()->close(); }},
+        {"the window closed", [this] { window().windowHandle()->close(); }},
         {"SIGTERM", [] { std::raise(SIGTERM); }},
         {"SIGINT", [] { std::raise(SIGINT); }},
     };
@@ -120,7 +120,7 @@ TEST_F(KeepAtEnd, EveryWayOfEndingKeepsThePair) {
         type("12+3=*2=");
         const QString shownSheet = sheetText();
         ASSERT_EQ(display(), QStringLiteral("30"));
-        const zyg::StateRecord record = form().calculator().recordToKeep();
+        const zyg::StateRecord record = window().calculator().recordToKeep();
 
         EXPECT_EQ(runUntilEnded(w.end), 0);
         const zyg::LoadedSheet kept = zyg::readSheetPair(zyg::keptSheetPair());
@@ -142,7 +142,7 @@ TEST_F(KeepAtEnd, SessionEndKeepsThePairAtOnce) {
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->sheet.endsWith("EGAL   = 42\r\n"));
     // The quit that follows has nothing more to write.
-    EXPECT_FALSE(form().sheetKeeper().changedSinceKept());
+    EXPECT_FALSE(window().sheetKeeper().changedSinceKept());
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 

@@ -149,7 +149,6 @@ protected:
         WindowFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(writePicture());
         ASSERT_NO_FATAL_FAILURE(showWindow());
-        form = window.get();
         ASSERT_TRUE(dialogs.boxes().empty());
     }
 
@@ -166,37 +165,37 @@ protected:
     QPushButton* button(char key) const {
         switch (key) {
         case '0':
-            return form->keyButton(zyg::Key::Digit0);
+            return window->keyButton(zyg::Key::Digit0);
         case '+':
-            return form->keyButton(zyg::Key::Plus);
+            return window->keyButton(zyg::Key::Plus);
         case '-':
-            return form->keyButton(zyg::Key::Minus);
+            return window->keyButton(zyg::Key::Minus);
         case '*':
-            return form->keyButton(zyg::Key::Times);
+            return window->keyButton(zyg::Key::Times);
         case '/':
-            return form->keyButton(zyg::Key::Divide);
+            return window->keyButton(zyg::Key::Divide);
         case '=':
-            return form->keyButton(zyg::Key::Equals);
+            return window->keyButton(zyg::Key::Equals);
         default:
             break;
         }
         QPushButton* const digits[] = {
-            form->keyButton(zyg::Key::Digit1), form->keyButton(zyg::Key::Digit2),
-            form->keyButton(zyg::Key::Digit3), form->keyButton(zyg::Key::Digit4),
-            form->keyButton(zyg::Key::Digit5), form->keyButton(zyg::Key::Digit6),
-            form->keyButton(zyg::Key::Digit7), form->keyButton(zyg::Key::Digit8),
-            form->keyButton(zyg::Key::Digit9)};
+            window->keyButton(zyg::Key::Digit1), window->keyButton(zyg::Key::Digit2),
+            window->keyButton(zyg::Key::Digit3), window->keyButton(zyg::Key::Digit4),
+            window->keyButton(zyg::Key::Digit5), window->keyButton(zyg::Key::Digit6),
+            window->keyButton(zyg::Key::Digit7), window->keyButton(zyg::Key::Digit8),
+            window->keyButton(zyg::Key::Digit9)};
         return digits[key - '1'];
     }
 
     void save(const QString& name) {
         dialogs.queueFile(name);
-        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Save));
+        window->activateMenuItem(window->menuItem(zyg::MenuCommand::Save));
     }
 
     void load(const QString& name) {
         dialogs.queueFile(name);
-        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Load));
+        window->activateMenuItem(window->menuItem(zyg::MenuCommand::Load));
     }
 
     // A pair saved without fault, for the faults that follow to leave alone.
@@ -234,7 +233,7 @@ protected:
         bool operator==(const Shown&) const = default;
     };
     Shown shown() const {
-        return {form->controls().sheet->lines(), form->controls().display->text()};
+        return {window->controls().sheet->lines(), window->controls().display->text()};
     }
 
     QString cannotCreate(const QString& name) const {
@@ -246,10 +245,10 @@ protected:
     // the sheet, with no box.
     void expectWorkingOn() {
         const std::size_t seen = dialogs.boxes().size();
-        QTest::mouseClick(form->keyButton(zyg::Key::Reset), Qt::LeftButton);
+        QTest::mouseClick(window->keyButton(zyg::Key::Reset), Qt::LeftButton);
         click("7*6=");
-        EXPECT_EQ(form->controls().display->text(), QStringLiteral("42"));
-        const QStringList lines = form->controls().sheet->lines();
+        EXPECT_EQ(window->controls().display->text(), QStringLiteral("42"));
+        const QStringList lines = window->controls().sheet->lines();
         ASSERT_GE(lines.size(), 4);
         EXPECT_EQ(lines.mid(lines.size() - 4),
                   QStringList({QStringLiteral(" 7"), QStringLiteral("* 6"),
@@ -257,8 +256,6 @@ protected:
                                QStringLiteral("EGAL   = 42")}));
         EXPECT_EQ(boxesAfter(seen), QStringList());
     }
-
-    zyg::MainWindow* form = nullptr;
 };
 
 } // namespace faults

@@ -69,7 +69,7 @@ protected:
     QStringList exportAs(const QString& name) {
         const std::size_t seen = dialogs.boxes().size();
         dialogs.queueFile(name);
-        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Export));
+        window->activateMenuItem(window->menuItem(zyg::MenuCommand::Export));
         QStringList shown;
         for (std::size_t i = seen; i < dialogs.boxes().size(); ++i) {
             const auto& box = dialogs.boxes()[i];
@@ -83,7 +83,7 @@ protected:
     QStringList printAs(const QString& name) {
         const std::size_t seen = dialogs.boxes().size();
         dialogs.queuePrintFile(name);
-        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Print));
+        window->activateMenuItem(window->menuItem(zyg::MenuCommand::Print));
         QStringList shown;
         for (std::size_t i = seen; i < dialogs.boxes().size(); ++i) {
             const auto& box = dialogs.boxes()[i];
@@ -140,7 +140,7 @@ TEST_F(ExportFaults, OntoAFullDiskOverAnEarlierExport) {
     for (int i = 0; i < 20000; ++i) {
         lines.append(QStringLiteral("EGAL   = %1,25").arg(i * 7919));
     }
-    form->controls().sheet->setLines(lines);
+    window->controls().sheet->setLines(lines);
 
     EXPECT_EQ(exportAs(pdf),
               QStringList{failure(pdf, "l'écriture du fichier a échoué (disque plein ?).")});
@@ -183,13 +183,14 @@ TEST_F(ExportFaults, OntoANearlyFullDiskOverAnEarlierExport) {
         const SmallFileSystem small(path(folderName), QStringLiteral("size=1m"));
         REQUIRE_MOUNTED(small);
         const QString pdf = path(folderName + QStringLiteral("/releve.pdf"));
-        form->controls().sheet->setLines(linesForPages(pages));
+        window->controls().sheet->setLines(linesForPages(pages));
         ASSERT_EQ(exportAs(pdf), QStringList()) << pages << " pages";
         ASSERT_EQ(dialogs.progresses().back().total, pages);
         ASSERT_GT(QFileInfo(pdf).size(), 8 * 1024) << "the new PDF would fit";
         fillUpTo(path(folderName), 4 * 1024);
         const auto before = contentsOf(folder.path());
-        form->controls().sheet->setLines(linesForPages(pages) + QStringList{QStringLiteral("+ 4")});
+        window->controls().sheet->setLines(linesForPages(pages) +
+                                           QStringList{QStringLiteral("+ 4")});
 
         EXPECT_EQ(exportAs(pdf),
                   QStringList{failure(pdf, "l'écriture du fichier a échoué (disque plein ?).")})

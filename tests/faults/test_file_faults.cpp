@@ -30,7 +30,7 @@ TEST_F(FileFaults, SaveIntoAMissingFolderWritesNothing) {
         << qPrintable(boxes.front());
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
     EXPECT_EQ(pairAt(path("calc.zyg")), earlier);
-    EXPECT_TRUE(form->keyButton(zyg::Key::Correction)->isEnabled());
+    EXPECT_TRUE(window->keyButton(zyg::Key::Correction)->isEnabled());
     expectWorkingOn();
 }
 
@@ -61,7 +61,7 @@ TEST_F(FileFaults, SaveOntoNamesTakenByFolders) {
     EXPECT_TRUE(QFileInfo(path("folder.zyg")).isDir());
     EXPECT_EQ(bytesOf(path("folder.zyg1.zy")), earlier.state);
 
-    EXPECT_TRUE(form->keyButton(zyg::Key::Correction)->isEnabled());
+    EXPECT_TRUE(window->keyButton(zyg::Key::Correction)->isEnabled());
     expectWorkingOn();
 }
 
@@ -80,7 +80,7 @@ TEST_F(FileFaults, SaveIntoAFolderThatVanishedAfterItWasChosen) {
         << qPrintable(boxes.front());
     EXPECT_FALSE(QFileInfo::exists(path("sub")));
     EXPECT_EQ(pairAt(path("calc.zyg")), earlier);
-    EXPECT_TRUE(form->keyButton(zyg::Key::Correction)->isEnabled());
+    EXPECT_TRUE(window->keyButton(zyg::Key::Correction)->isEnabled());
 
     // The same save, once the folder is back, goes through.
     ASSERT_TRUE(QDir().mkdir(path("sub")));
@@ -106,7 +106,7 @@ TEST_F(FileFaults, SaveIntoAReadOnlyFolder) {
     EXPECT_EQ(pairAt(name), earlier);
     EXPECT_EQ(QDir(path("readonly")).entryList(QDir::Files),
               QStringList({QStringLiteral("calc.zyg"), QStringLiteral("calc.zyg1.zy")}));
-    EXPECT_TRUE(form->keyButton(zyg::Key::Correction)->isEnabled());
+    EXPECT_TRUE(window->keyButton(zyg::Key::Correction)->isEnabled());
     expectWorkingOn();
 }
 
@@ -141,7 +141,7 @@ TEST_F(FileFaults, SaveOntoAFullFileSystem) {
 
     // A sheet longer than the room left.
     for (int i = 0; i < 1000; ++i) {
-        form->controls().sheet->appendLine(QStringLiteral("+ 1"));
+        window->controls().sheet->appendLine(QStringLiteral("+ 1"));
     }
     seen = dialogs.boxes().size();
     save(name);
@@ -151,7 +151,7 @@ TEST_F(FileFaults, SaveOntoAFullFileSystem) {
     EXPECT_EQ(pairAt(name), earlier);
     EXPECT_EQ(QDir(path("small")).entryList(QDir::Files), filesBefore);
 
-    EXPECT_TRUE(form->keyButton(zyg::Key::Correction)->isEnabled());
+    EXPECT_TRUE(window->keyButton(zyg::Key::Correction)->isEnabled());
     expectWorkingOn();
 }
 
@@ -176,11 +176,11 @@ TEST_F(FileFaults, StateFileVanishesOrChangesBetweenSaves) {
         EXPECT_EQ(saved.state->size(), 112);
 
         zyg::MainWindow other(dialogs);
-        const QString display = form->controls().display->text();
+        const QString display = window->controls().display->text();
         dialogs.queueFile(name);
         other.activateMenuItem(other.menuItem(zyg::MenuCommand::Load));
         EXPECT_EQ(boxesAfter(seen), QStringList());
-        EXPECT_EQ(other.controls().sheet->lines(), form->controls().sheet->lines());
+        EXPECT_EQ(other.controls().sheet->lines(), window->controls().sheet->lines());
         EXPECT_EQ(other.controls().display->text(), display);
     }
     expectWorkingOn();
@@ -211,17 +211,17 @@ TEST_F(FileFaults, StateFileVanishesOrChangesBetweenChoosingAndLoading) {
     for (const LoadFault& fault : faults) {
         saveEarlierPair(name);
         click("*5=");
-        const QStringList sheet = form->controls().sheet->lines();
-        const QString display = form->controls().display->text();
+        const QStringList sheet = window->controls().sheet->lines();
+        const QString display = window->controls().display->text();
         dialogs.beforeConfirm = [&] { fault.tamper(name + QStringLiteral("1.zy")); };
         const std::size_t seen = dialogs.boxes().size();
         load(name);
         EXPECT_EQ(boxesAfter(seen), QStringList({QString::fromUtf8(fault.box)})) << fault.what;
-        EXPECT_EQ(form->controls().sheet->lines(), sheet) << fault.what;
-        EXPECT_EQ(form->controls().display->text(), display) << fault.what;
+        EXPECT_EQ(window->controls().sheet->lines(), sheet) << fault.what;
+        EXPECT_EQ(window->controls().display->text(), display) << fault.what;
         // The result on the display goes on into the next step.
         click("+1=");
-        EXPECT_EQ(form->controls().display->text(), QString::number(display.toInt() + 1))
+        EXPECT_EQ(window->controls().display->text(), QString::number(display.toInt() + 1))
             << fault.what;
     }
     expectWorkingOn();
@@ -252,7 +252,7 @@ TEST_F(FileFaults, UnusualSheetFilesLoadAndSaveBackUnchanged) {
         writeBytes(path("in.zyg1.zy"), state);
         const std::size_t seen = dialogs.boxes().size();
         load(path("in.zyg"));
-        EXPECT_EQ(form->controls().sheet->lineCount(), sheet.count("\r\n"));
+        EXPECT_EQ(window->controls().sheet->lineCount(), sheet.count("\r\n"));
         save(path("out.zyg")); // "=" is still the pending operator
         EXPECT_EQ(boxesAfter(seen), QStringList());
         EXPECT_TRUE(bytesOf(path("out.zyg")) == sheet) << "sheet of " << sheet.size() << " bytes";

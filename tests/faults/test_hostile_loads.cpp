@@ -77,8 +77,8 @@ protected:
         const std::size_t seen = dialogs.boxes().size();
         load(name);
         EXPECT_EQ(boxesAfter(seen), QStringList({box})) << what;
-        EXPECT_EQ(form->controls().sheet->lines(), before.lines) << what;
-        EXPECT_EQ(form->controls().display->text(), before.display) << what;
+        EXPECT_EQ(window->controls().sheet->lines(), before.lines) << what;
+        EXPECT_EQ(window->controls().display->text(), before.display) << what;
     }
 
     QByteArray state;
@@ -170,7 +170,7 @@ TEST_F(HostileLoads, SheetFilesAtTheBoundsLoad) {
         const std::size_t seen = dialogs.boxes().size();
         load(name);
         EXPECT_EQ(boxesAfter(seen), QStringList()) << bound.what;
-        EXPECT_EQ(form->controls().sheet->lineCount(), bound.lines) << bound.what;
+        EXPECT_EQ(window->controls().sheet->lineCount(), bound.lines) << bound.what;
     }
     const QString name = path("huge.zyg");
     writeBytes(name, QByteArray(300 << 20, 'x') + "\r\n");
@@ -220,7 +220,7 @@ TEST_F(HostileLoads, LoadWithTooLittleMemoryLeavesTheSheet) {
         const QString what = QStringLiteral("%1 MiB of room").arg(room.mebibytes);
         if (room.loads) {
             EXPECT_EQ(boxesAfter(seen), QStringList()) << qPrintable(what);
-            EXPECT_EQ(form->controls().sheet->lineCount(), 400'000) << qPrintable(what);
+            EXPECT_EQ(window->controls().sheet->lineCount(), 400'000) << qPrintable(what);
         } else {
             EXPECT_EQ(boxesAfter(seen), QStringList({outOfMemory})) << qPrintable(what);
             EXPECT_EQ(shown().lines, before.lines) << qPrintable(what);

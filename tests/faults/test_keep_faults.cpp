@@ -31,7 +31,7 @@ protected:
         qputenv("XDG_STATE_HOME", earlierStateHome_);
     }
 
-    zyg::SheetKeeper& keeper() { return form->sheetKeeper(); }
+    zyg::SheetKeeper& keeper() { return window->sheetKeeper(); }
     PairBytes kept() const { return pairAt(zyg::keptSheetPair().sheetPath); }
 
     // A pair kept without fault, for the faults that follow to leave alone.
@@ -82,7 +82,7 @@ TEST_F(KeepFaults, KeepOntoAFullStateFolder) {
     ASSERT_TRUE(filler.resize(filler.size() / 4096 * 4096 - 4096));
     filler.close();
     for (int i = 0; i < 1000; ++i) {
-        form->controls().sheet->appendLine(QStringLiteral("+ 1"));
+        window->controls().sheet->appendLine(QStringLiteral("+ 1"));
     }
     expectFailedKeep(earlier);
 

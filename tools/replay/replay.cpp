@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "tools/replay/key_names.h"
 #include "ui/common/scripted_dialogs.h"
+#include "ui/main/keypad.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_view.h"
 
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTextStream>
 
@@ -71,8 +73,9 @@ void Replay::addSection(std::function<void(QTextStream&)> writer) {
 
 void Replay::addStandardActions() {
     auto named = [this](void (Replay::*act)(QObject*)) {
-        return Action{requireArgument, [this, act](const QString& name) {
-                          QObject* target = find(name);
+        return Action{[this](const QString& name) { checkControlName(name); },
+                      [this, act](const QString& name) {
+                          QObject* target = findControl(name);
                           if (target == nullptr) {
                               throw ScriptError("no control or menu item named " +
                                                 name.toStdString());
@@ -235,6 +238,26 @@ QObject* Replay::find(const QString& name) const {
         return widget;
     }
     return scope->findChild<QObject*>(local);
+}
+
+// A key's caption as the keypad shows it ("+", "zero", "x²") names its button
+// too, after the names of the windows.
+QObject* Replay::findControl(const QString& name) const {
+    if (QObject* target = find(name)) {
+        return target;
+    }
+    const KeypadKey* key = keyCaptioned(name);
+    return key != nullptr ? window_.keyButton(key->key) : nullptr;
+}
+
+// A word that is both a key's caption and a name of the windows would say two
+// things at once: the script names that key by its layout name instead.
+void Replay::checkControlName(const QString& name) const {
+    requireArgument(name);
+    if (keyCaptioned(name) != nullptr && find(name) != nullptr) {
+        throw ScriptError(name.toStdString() +
+                          " is a key's caption and a name too: say the key by its layout name");
+    }
 }
 
 // The offscreen platform activates no window when the active one closes;

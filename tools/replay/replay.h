@@ -17,7 +17,9 @@
 // While a modal window is shown, clicks, moves and keys aimed at another
 // window do nothing.
 // Blank lines and lines starting with "#" are ignored. NAME is a name of the
-// main window ("Button17", "N31") or WINDOW.NAME for another window.
+// main window ("Button17", "N31") or WINDOW.NAME for another window; click,
+// dblclick and move also take a key's caption as the keypad shows it ("+",
+// "zero", "Euro").
 #pragma once
 
 #include <QString>
@@ -69,6 +71,11 @@ public:
 
     // The object of a script name: a control, menu or menu item.
     QObject* find(const QString& name) const;
+    // The object of a name, or else the key of the main window that shows
+    // this caption ("+", "=", "zero"), for click, dblclick and move.
+    QObject* findControl(const QString& name) const;
+    // Refuses an empty name, and a key's caption that also names an object.
+    void checkControlName(const QString& name) const;
 
     static QString shown(const QString& text);
 

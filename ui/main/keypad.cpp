@@ -110,6 +110,25 @@ QFont fontOf(KeyFont font) {
     return namedFont(italic, 13);
 }
 
+QString shownCaption(const KeypadKey& key) {
+    const QString caption = QString::fromUtf8(key.caption);
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size()) {
+            ++i; // the mark goes; after it comes the accelerator letter or the "&" of "&&"
+        }
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
+const KeypadKey* keyCaptioned(const QString& caption) {
+    const auto found =
+        std::find_if(keypadKeys.begin(), keypadKeys.end(),
+                     [&](const KeypadKey& key) { return shownCaption(key) == caption; });
+    return found == keypadKeys.end() ? nullptr : &*found;
+}
+
 Keypad::Keypad(QWidget* client) : QObject(client) {
     for (std::size_t i = 0; i < keyCount; ++i) {
         const KeypadKey& key = keypadKeys[i];

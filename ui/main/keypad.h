@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QObject>
 #include <QRect>
+#include <QString>
 #include <array>
 #include <cstddef>
 
@@ -54,6 +55,11 @@ inline constexpr std::size_t keyCount = 29;
 extern const std::array<KeypadKey, keyCount> keypadKeys;
 
 QFont fontOf(KeyFont font);
+
+// The caption as the key shows it: its "&" marks taken out, "&&" showing one "&".
+QString shownCaption(const KeypadKey& key);
+// The key whose shown caption is this text, in the case shown, or null.
+const KeypadKey* keyCaptioned(const QString& caption);
 
 // The buttons of the table, made on the window's client area in the table's
 // order. A click on any of them is told by the one signal keyClicked.

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -67,6 +68,45 @@ TEST_F(MainWindow, EveryKeyOfTheTableIsBuiltFromItsRow) {
         EXPECT_EQ(button->property("Tag").toInt(), key.tag);
         EXPECT_EQ(button->font(), zyg::fontOf(key.font));
         EXPECT_EQ(button->accessibleName(), QString::fromUtf8(key.accessibleName));
+    }
+}
+
+// A key's caption as the keypad shows it, without its "&" marks, finds that
+// key alone and names no object of the window: the word says one key.
+TEST_F(MainWindow, EveryShownCaptionFindsItsKeyAloneAndNamesNoObject) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    for (const zyg::KeypadKey& key : zyg::keypadKeys) {
+        const QString caption = zyg::shownCaption(key);
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_FALSE(caption.contains(u'&'));
+        EXPECT_EQ(zyg::keyCaptioned(caption), &key);
+        EXPECT_EQ(window.findChild<QObject*>(caption), nullptr);
+    }
+}
+
+TEST(ShownCaption, TakesOutTheMarksAndKeepsTheCase) {
+    const struct {
+        const char* caption;
+        const char* shown;
+    } cases[] = {{"&zero", "zero"}, {"E&uro", "Euro"}, {"Fr&anc", "Franc"}, {"&x²", "x²"},
+                 {"-/+", "-/+"},    {"R&&D", "R&D"},   {"&&&C", "&C"},      {"A&", "A&"}};
+    for (const auto& c : cases) {
+        zyg::KeypadKey key{};
+        key.caption = c.caption;
+        EXPECT_EQ(zyg::shownCaption(key), QString::fromUtf8(c.shown)) << c.caption;
+    }
+    const std::pair<const char*, zyg::Key> keys[] = {
+        {"zero", zyg::Key::Reset}, {"pi", zyg::Key::Pi},    {"+", zyg::Key::Plus},
+        {"-", zyg::Key::Minus},    {"-/+", zyg::Key::Sign}, {"=", zyg::Key::Equals},
+        {"E", zyg::Key::Exponent}, {"Euro", zyg::Key::Euro}};
+    for (const auto& [caption, role] : keys) {
+        const zyg::KeypadKey* key = zyg::keyCaptioned(QString::fromUtf8(caption));
+        ASSERT_NE(key, nullptr) << caption;
+        EXPECT_EQ(key->key, role) << caption;
+    }
+    for (const char* unknown : {"Zero", "&zero", "ZERO", "pI", "x", ""}) {
+        EXPECT_EQ(zyg::keyCaptioned(QString::fromUtf8(unknown)), nullptr) << unknown;
     }
 }
 

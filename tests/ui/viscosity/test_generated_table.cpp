@@ -124,27 +124,28 @@ TEST(GeneratedTable, GivesTheStandardsExamplesAndTheRowsOfItsValues) {
 class StandardExamples : public ::testing::Test {
 protected:
     void SetUp() override {
-        form.setTablePath(generatedTable);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        window.setTablePath(generatedTable);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     void press(const QString& y, const QString& u) {
         for (auto [name, keys] : {std::pair{"Edit1", y}, std::pair{"Edit2", u}}) {
-            auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name));
+            auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(name));
             edit->clear();
             QTest::keyClicks(edit, keys);
         }
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+                          Qt::LeftButton);
     }
 
     RecordingDialogs dialogs;
-    zyg::ViscosityWindow form{dialogs};
+    zyg::ViscosityWindow window{dialogs};
 };
 
 // Y 8,86 lies between the rows 8,8 and 8,9: L 119,94 and H 69,48.
 TEST_F(StandardExamples, LowIndexOilGivesVi2Of92_43) {
     press(QStringLiteral("8.86"), QStringLiteral("73.3"));
-    const QStringList lines = form.resultLines();
+    const QStringList lines = window.resultLines();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QStringLiteral("H TROUVE : 69,48"));
     EXPECT_EQ(lines[3], QStringLiteral("VI2 CALCULE : 92,43"));
@@ -155,7 +156,7 @@ TEST_F(StandardExamples, LowIndexOilGivesVi2Of92_43) {
 // Y 5,05 lies halfway between the rows 5,0 and 5,1: H 28,975.
 TEST_F(StandardExamples, HighIndexOilGivesVi156_423) {
     press(QStringLiteral("5,05"), QStringLiteral("22,83"));
-    EXPECT_EQ(form.resultLines(),
+    EXPECT_EQ(window.resultLines(),
               (QStringList{QStringLiteral("H TROUVE : 28,975"), QStringLiteral("N CALCULE : 0,147"),
                            QStringLiteral("VI CALCULE :156,423")}));
     EXPECT_TRUE(dialogs.shown().empty());

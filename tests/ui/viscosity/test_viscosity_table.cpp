@@ -10,13 +10,13 @@ using namespace viscosity_test;
 TEST_F(ViscosityWindow, FirstMatchingRowWins) {
     useTable({{20, 100, 80, 180}, {10, 100, 50, 150}, {10, 100, 70, 170}});
     press(QStringLiteral("10"), QStringLiteral("40"));
-    EXPECT_EQ(form.resultLines(), linesFor10And40);
+    EXPECT_EQ(window.resultLines(), linesFor10And40);
 }
 
 TEST_F(ViscosityWindow, BytesAfterTheLastWholeRowAreIgnored) {
     useTable({{20, 100, 80, 180}, {10, 100, 50, 150}}, QByteArray(31, '\x7f'));
     press(QStringLiteral("10"), QStringLiteral("40"));
-    EXPECT_EQ(form.resultLines(), linesFor10And40);
+    EXPECT_EQ(window.resultLines(), linesFor10And40);
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -24,7 +24,7 @@ TEST_F(ViscosityWindow, EmptyTableFindsNothing) {
     useTable({}, QByteArray(31, '\0'));
     press(QStringLiteral("10"), QStringLiteral("40"));
     expectOneBox(zyg::BoxKind::Information, noMatch);
-    EXPECT_EQ(form.resultLines(), QStringList{QString()});
+    EXPECT_EQ(window.resultLines(), QStringList{QString()});
 }
 
 TEST_F(ViscosityWindow, UnreadableTableGoesToTheGeneralErrorBoxAndChangesNothing) {
@@ -39,13 +39,13 @@ TEST_F(ViscosityWindow, UnreadableTableGoesToTheGeneralErrorBoxAndChangesNothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        form.setTablePath(tablePath());
+        window.setTablePath(tablePath());
         pressWithResult();
-        form.setTablePath(c.path);
+        window.setTablePath(c.path);
         press(QStringLiteral("12"), QStringLiteral("abc"));
         expectOneBox(zyg::BoxKind::General, c.message);
         expectEdits(QStringLiteral("12"), QStringLiteral("abc"));
-        EXPECT_EQ(form.resultLines(), linesFor10And40);
+        EXPECT_EQ(window.resultLines(), linesFor10And40);
     }
 }
 
@@ -93,12 +93,12 @@ TEST_F(ViscosityWindow, FilesThatAreNoTableAreRefusedAtOnceAndTriedAgain) {
             c.byName ? folder.filePath(QString::fromLatin1(zyg::ViscosityWindow::tableFileName))
                      : folder.filePath(QStringLiteral("hostile.tab"));
         ASSERT_TRUE(c.make(path));
-        form.setTablePath(c.byName ? QString() : path);
+        window.setTablePath(c.byName ? QString() : path);
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
         press(QStringLiteral("10"), QStringLiteral("60"));
         expectOneBox(zyg::BoxKind::General, QStringLiteral("Accès au fichier refusé."));
         expectEdits(QStringLiteral("10"), QStringLiteral("60"));
-        EXPECT_EQ(form.resultLines(), linesFor10And40);
+        EXPECT_EQ(window.resultLines(), linesFor10And40);
 
         dialogs.forgetBoxes();
         ASSERT_TRUE(QFile::remove(path));
@@ -107,7 +107,7 @@ TEST_F(ViscosityWindow, FilesThatAreNoTableAreRefusedAtOnceAndTriedAgain) {
         press(QStringLiteral("10"), QStringLiteral("40"));
         QDir::setCurrent(previous);
         EXPECT_TRUE(dialogs.shown().empty());
-        EXPECT_EQ(form.resultLines(), linesFor10And40);
+        EXPECT_EQ(window.resultLines(), linesFor10And40);
         QFile::remove(path);
     }
 }
@@ -123,10 +123,10 @@ TEST_F(ViscosityWindow, TableAtTheBoundIsReadToItsLastRow) {
         const zyg::TableRowBytes bytes = zyg::packRow(oneRow.front());
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     }
-    form.setTablePath(tablePath());
+    window.setTablePath(tablePath());
     press(QStringLiteral("10"), QStringLiteral("40"));
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(form.resultLines(), linesFor10And40);
+    EXPECT_EQ(window.resultLines(), linesFor10And40);
 }
 
 // The table is read at the first press and searched in memory from then on,
@@ -135,27 +135,27 @@ TEST_F(ViscosityWindow, TableIsReadOnceUntilItIsGivenAgain) {
     pressWithResult();
     writeTable(tablePath(), {{10, 100, 70, 170}});
     press(QStringLiteral("10"), QStringLiteral("40"));
-    EXPECT_EQ(form.resultLines(), linesFor10And40);
+    EXPECT_EQ(window.resultLines(), linesFor10And40);
     ASSERT_TRUE(QFile::remove(tablePath()));
     press(QStringLiteral("10"), QStringLiteral("40"));
-    EXPECT_EQ(form.resultLines(), linesFor10And40);
+    EXPECT_EQ(window.resultLines(), linesFor10And40);
     EXPECT_TRUE(dialogs.shown().empty());
 
     writeTable(tablePath(), {{10, 100, 70, 170}});
-    form.setTablePath(tablePath());
+    window.setTablePath(tablePath());
     press(QStringLiteral("10"), QStringLiteral("40"));
-    EXPECT_EQ(form.resultLines().first(), QStringLiteral("H TROUVE : 70"));
+    EXPECT_EQ(window.resultLines().first(), QStringLiteral("H TROUVE : 70"));
 }
 
 TEST_F(ViscosityWindow, TableIsLookedUpInTheWorkingDirectoryFirst) {
     const QString previous = QDir::currentPath();
     writeTable(folder.filePath(QString::fromLatin1(zyg::ViscosityWindow::tableFileName)), oneRow);
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    form.setTablePath({});
+    window.setTablePath({});
     press(QStringLiteral("10"), QStringLiteral("40"));
     const QString found = zyg::ViscosityWindow::findTable();
     QDir::setCurrent(previous);
-    EXPECT_EQ(form.resultLines(), linesFor10And40);
+    EXPECT_EQ(window.resultLines(), linesFor10And40);
     EXPECT_EQ(QFileInfo(found).canonicalFilePath(),
               QFileInfo(folder.filePath(QString::fromLatin1(zyg::ViscosityWindow::tableFileName)))
                   .canonicalFilePath());

@@ -24,7 +24,7 @@ TEST_F(ViscosityWindow, ListsHNAndViOfTheMatchingRow) {
         SCOPED_TRACE(c.y.toStdString() + " / " + c.u.toStdString());
         dialogs.forgetBoxes();
         press(c.y, c.u);
-        EXPECT_EQ(form.resultLines(), c.lines);
+        EXPECT_EQ(window.resultLines(), c.lines);
         EXPECT_TRUE(dialogs.shown().empty());
         EXPECT_FALSE(viscosity100Edit()->text().contains(QLatin1Char('.')));
         EXPECT_FALSE(viscosity40Edit()->text().contains(QLatin1Char('.')));
@@ -44,14 +44,14 @@ TEST_F(ViscosityWindow, IndexBelow100ShowsNoticeThenAppendsVi2) {
                                  QStringLiteral("VI CALCULE :76,69")};
     expectOneBox(zyg::BoxKind::Information, lowIndex);
     EXPECT_EQ(dialogs.linesAtBox.at(0), firstLines);
-    EXPECT_EQ(form.resultLines(), firstLines + QStringList{QStringLiteral("VI2 CALCULE : 90,0")});
+    EXPECT_EQ(window.resultLines(), firstLines + QStringList{QStringLiteral("VI2 CALCULE : 90,0")});
 }
 
 TEST_F(ViscosityWindow, NoMatchingRowKeepsEditsAndList) {
     pressWithResult();
     press(QStringLiteral("10,001"), QStringLiteral("40"));
     expectOneBox(zyg::BoxKind::Information, noMatch);
-    EXPECT_EQ(form.resultLines(), linesFor10And40);
+    EXPECT_EQ(window.resultLines(), linesFor10And40);
     expectEdits(QStringLiteral("10,001"), QStringLiteral("40"));
 }
 
@@ -71,7 +71,7 @@ TEST_F(ViscosityWindow, TextThatIsNoNumberResetsBothEditsAndFindsNothing) {
         click();
         expectOneBox(zyg::BoxKind::Information, noMatch);
         expectEdits(QStringLiteral("0"), QStringLiteral("0"));
-        EXPECT_EQ(form.resultLines(), linesFor10And40);
+        EXPECT_EQ(window.resultLines(), linesFor10And40);
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(ViscosityWindow, CalculationErrorKeepsLinesBeforeItAndResetsEdits) {
         pressWithResult();
         useTable(c.rows);
         press(c.y, c.u);
-        EXPECT_EQ(form.resultLines(), c.lines);
+        EXPECT_EQ(window.resultLines(), c.lines);
         ASSERT_EQ(dialogs.shown().size(), c.boxes.size());
         for (std::size_t i = 0; i < c.boxes.size(); ++i) {
             EXPECT_EQ(dialogs.shown()[i].kind, c.boxes[i]);
@@ -120,10 +120,10 @@ TEST_F(ViscosityWindow, CalculationErrorKeepsLinesBeforeItAndResetsEdits) {
 
 TEST_F(ViscosityWindow, ClosingOnlyHidesAndKeepsTheTexts) {
     pressWithResult();
-    EXPECT_TRUE(form.close());
-    EXPECT_FALSE(form.isVisible());
-    form.show();
-    EXPECT_EQ(form.resultLines(), linesFor10And40);
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    window.show();
+    EXPECT_EQ(window.resultLines(), linesFor10And40);
     expectEdits(QStringLiteral("10"), QStringLiteral("40"));
 }
 
@@ -132,7 +132,7 @@ TEST_F(ViscosityWindow, ResultListIsReadOnlyAndCentred) {
     QPlainTextEdit* memo = resultList();
     QTest::keyClicks(memo, QStringLiteral("xyz"));
     QTest::keyClick(memo, Qt::Key_Backspace);
-    EXPECT_EQ(form.resultLines(), linesFor10And40);
+    EXPECT_EQ(window.resultLines(), linesFor10And40);
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -141,9 +141,9 @@ TEST_F(ViscosityWindow, ResultListIsReadOnlyAndCentred) {
 }
 
 TEST_F(ViscosityWindow, LayoutAndTabOrder) {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("VI CALCULATEUR"));
-    EXPECT_EQ(form.size(), QSize(383, 228));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("VI CALCULATEUR"));
+    EXPECT_EQ(window.size(), QSize(383, 228));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
     struct Control {
         const char* name;
         QRect geometry;
@@ -162,7 +162,7 @@ TEST_F(ViscosityWindow, LayoutAndTabOrder) {
     };
     for (const Control& c : labels) {
         SCOPED_TRACE(c.name);
-        auto* label = form.findChild<QLabel*>(QString::fromLatin1(c.name));
+        auto* label = window.findChild<QLabel*>(QString::fromLatin1(c.name));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->pos(), c.geometry.topLeft());
         EXPECT_EQ(label->height(), c.geometry.height());
@@ -172,7 +172,7 @@ TEST_F(ViscosityWindow, LayoutAndTabOrder) {
     }
     for (const Control& c : controls) {
         SCOPED_TRACE(c.name);
-        auto* widget = form.findChild<QWidget*>(QString::fromLatin1(c.name));
+        auto* widget = window.findChild<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), c.geometry);
         EXPECT_EQ(widget->property(widget == resultList() ? "plainText" : "text").toString(),
@@ -180,7 +180,7 @@ TEST_F(ViscosityWindow, LayoutAndTabOrder) {
     }
     QWidget* focus = viscosity100Edit();
     for (QWidget* next : {static_cast<QWidget*>(viscosity40Edit()),
-                          static_cast<QWidget*>(form.findChild<QPushButton*>("BitBtn1")),
+                          static_cast<QWidget*>(window.findChild<QPushButton*>("BitBtn1")),
                           static_cast<QWidget*>(resultList())}) {
         focus = focus->nextInFocusChain();
         while (focus->focusPolicy() == Qt::NoFocus) {

@@ -54,22 +54,22 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         useTable(oneRow);
-        dialogs.currentLines = [this] { return form.resultLines(); };
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        dialogs.currentLines = [this] { return window.resultLines(); };
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
     QString tablePath() const { return folder.filePath(QStringLiteral("table.tab")); }
     // The window reads its table once, so a table written anew is given to it anew.
     void useTable(const std::vector<zyg::TableRow>& rows, const QByteArray& trailing = {}) {
         writeTable(tablePath(), rows, trailing);
-        form.setTablePath(tablePath());
+        window.setTablePath(tablePath());
     }
 
-    QLineEdit* viscosity100Edit() { return form.findChild<QLineEdit*>(QStringLiteral("Edit1")); }
-    QLineEdit* viscosity40Edit() { return form.findChild<QLineEdit*>(QStringLiteral("Edit2")); }
+    QLineEdit* viscosity100Edit() { return window.findChild<QLineEdit*>(QStringLiteral("Edit1")); }
+    QLineEdit* viscosity40Edit() { return window.findChild<QLineEdit*>(QStringLiteral("Edit2")); }
     QPlainTextEdit* resultList() {
-        return form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        return window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     }
 
     static void type(QLineEdit* edit, const QString& keys) {
@@ -83,7 +83,8 @@ protected:
         ASSERT_EQ(edit->text(), text);
     }
     void click() {
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+                          Qt::LeftButton);
     }
     void press(const QString& y, const QString& u) {
         type(viscosity100Edit(), y);
@@ -93,7 +94,7 @@ protected:
     // A first calculation that fills the list, so that tests can see it kept.
     void pressWithResult() {
         press(QStringLiteral("10"), QStringLiteral("40"));
-        ASSERT_EQ(form.resultLines(), linesFor10And40);
+        ASSERT_EQ(window.resultLines(), linesFor10And40);
         dialogs.forgetBoxes();
     }
     void expectOneBox(zyg::BoxKind kind, const QString& text) {
@@ -108,7 +109,7 @@ protected:
 
     QTemporaryDir folder;
     RecordingDialogs dialogs;
-    zyg::ViscosityWindow form{dialogs};
+    zyg::ViscosityWindow window{dialogs};
 };
 
 } // namespace viscosity_test

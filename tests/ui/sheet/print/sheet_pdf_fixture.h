@@ -176,7 +176,6 @@ protected:
         WindowFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(writePicture());
         ASSERT_NO_FATAL_FAILURE(showWindow());
-        form = window.get();
     }
 
     void type(const char* keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
@@ -185,7 +184,7 @@ protected:
     void exportAs(const QString& name) {
         const std::size_t seen = dialogs.boxes().size();
         dialogs.queueFile(name);
-        form->activateMenuItem(form->menuItem(zyg::MenuCommand::Export));
+        window->activateMenuItem(window->menuItem(zyg::MenuCommand::Export));
         for (std::size_t i = seen; i < dialogs.boxes().size(); ++i) {
             ADD_FAILURE() << "box: " << qPrintable(dialogs.boxes()[i].text);
         }
@@ -209,8 +208,6 @@ protected:
         }
         return body;
     }
-
-    zyg::MainWindow* form = nullptr;
 };
 
 } // namespace zyg::pdf_test

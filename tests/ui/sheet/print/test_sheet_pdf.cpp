@@ -72,7 +72,7 @@ TEST_F(SheetPdf, TheSheetExampleOnOnePage) {
 // PDF has and that the progress dialog counted.
 TEST_F(SheetPdf, AHundredThousandLines) {
     const QStringList lines = sessionLines(100'000);
-    form->controls().sheet->setLines(lines);
+    window->controls().sheet->setLines(lines);
     exportAs(path(QStringLiteral("long.pdf")));
     const QString pdf = path(QStringLiteral("long.pdf"));
     const Pages pages = pagesOf(pdf);
@@ -92,18 +92,18 @@ TEST_F(SheetPdf, AHundredThousandLines) {
 // A page full to its last row holds the lines; one more line goes alone
 // on a second page.
 TEST_F(SheetPdf, ANewPageForTheLineAfterAFullPage) {
-    form->controls().sheet->setLines(numberedLines(300));
+    window->controls().sheet->setLines(numberedLines(300));
     exportAs(path(QStringLiteral("pages.pdf")));
     const Pages first = pagesOf(path(QStringLiteral("pages.pdf")));
     ASSERT_GT(first.size(), 1);
     const auto perPage = static_cast<int>(first.front().size() - 2); // less title and footer
     ASSERT_GT(perPage, 40);
 
-    form->controls().sheet->setLines(numberedLines(perPage));
+    window->controls().sheet->setLines(numberedLines(perPage));
     exportAs(path(QStringLiteral("full.pdf")));
     EXPECT_EQ(bodyOf(pagesOf(path(QStringLiteral("full.pdf")))), numberedLines(perPage));
 
-    form->controls().sheet->setLines(numberedLines(perPage + 1));
+    window->controls().sheet->setLines(numberedLines(perPage + 1));
     exportAs(path(QStringLiteral("over.pdf")));
     const Pages over = pagesOf(path(QStringLiteral("over.pdf")));
     ASSERT_EQ(over.size(), 2);
@@ -127,7 +127,7 @@ TEST_F(SheetPdf, LinesTooWideForThePageAreNotCut) {
         QString joinedBy;
     };
     for (const Case& wide : {Case{words.trimmed(), QStringLiteral(" ")}, Case{digits, QString()}}) {
-        form->controls().sheet->setLines(
+        window->controls().sheet->setLines(
             {QStringLiteral("avant"), wide.line, QStringLiteral("après")});
         exportAs(path(QStringLiteral("large.pdf")));
         const QStringList body = bodyOf(pagesOf(path(QStringLiteral("large.pdf"))));
@@ -141,11 +141,11 @@ TEST_F(SheetPdf, LinesTooWideForThePageAreNotCut) {
 // Cancelled before the first page or after one: no file is left, and a
 // file exported earlier under that name keeps its bytes.
 TEST_F(SheetPdf, ACancelledExportLeavesNoFile) {
-    form->controls().sheet->setLines(numberedLines(50));
+    window->controls().sheet->setLines(numberedLines(50));
     exportAs(QStringLiteral("releve"));
     const std::optional<QByteArray> earlier = bytesOf(path(QStringLiteral("releve.pdf")));
     ASSERT_TRUE(earlier);
-    form->controls().sheet->setLines(numberedLines(300));
+    window->controls().sheet->setLines(numberedLines(300));
     const QStringList files = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
     for (const int cancelAt : {0, 1}) {
@@ -166,13 +166,13 @@ TEST_F(SheetPdf, PrintingToAFile) {
     type("12+3=*2=");
     exportAs(QStringLiteral("exporte.pdf"));
     dialogs.queuePrintFile(QStringLiteral("imprime.pdf"));
-    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Print));
+    window->activateMenuItem(window->menuItem(zyg::MenuCommand::Print));
     EXPECT_EQ(pagesOf(path(QStringLiteral("imprime.pdf"))),
               pagesOf(path(QStringLiteral("exporte.pdf"))));
 
     const QStringList files = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
     dialogs.queuePrintFile(QStringLiteral("-"));
-    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Print));
+    window->activateMenuItem(window->menuItem(zyg::MenuCommand::Print));
     EXPECT_EQ(dialogs.printDialogsShown(), 2);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), files);
     EXPECT_TRUE(dialogs.boxes().empty());
@@ -182,30 +182,31 @@ TEST_F(SheetPdf, PrintingToAFile) {
 // when a box tells of a failure and once the work is done.
 TEST_F(SheetPdf, TheBusyPointerWhileTheWorkRuns) {
     type("1=");
-    form->controls().sheet->setLines(numberedLines(300));
+    window->controls().sheet->setLines(numberedLines(300));
     exportAs(QStringLiteral("releve"));
     EXPECT_GT(dialogs.busyAtProgress.size(), 1u);
     EXPECT_EQ(dialogs.busyAtProgress, std::vector<bool>(dialogs.busyAtProgress.size(), true));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     dialogs.queueFile(QStringLiteral("feuille.zyg"));
-    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Save));
+    window->activateMenuItem(window->menuItem(zyg::MenuCommand::Save));
     ASSERT_TRUE(QFileInfo::exists(path(QStringLiteral("feuille.zyg"))));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     std::vector<bool> busyWhileLoading;
-    QObject::connect(form->controls().sheet->document(), &QTextDocument::contentsChange, form,
+    QObject::connect(window->controls().sheet->document(), &QTextDocument::contentsChange,
+                     window.get(),
                      [&] { busyWhileLoading.push_back(PointerWatchingDialogs::isBusy()); });
     dialogs.queueFile(QStringLiteral("feuille.zyg"));
-    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Load));
+    window->activateMenuItem(window->menuItem(zyg::MenuCommand::Load));
     EXPECT_FALSE(busyWhileLoading.empty());
     EXPECT_EQ(busyWhileLoading, std::vector<bool>(busyWhileLoading.size(), true));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     dialogs.queueFile(QStringLiteral("absent.zyg"));
-    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Load));
+    window->activateMenuItem(window->menuItem(zyg::MenuCommand::Load));
     dialogs.queueFile(QStringLiteral("nulle-part/releve"));
-    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Export));
+    window->activateMenuItem(window->menuItem(zyg::MenuCommand::Export));
     EXPECT_EQ(dialogs.busyAtBox, std::vector<bool>({false, false}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -215,14 +216,14 @@ TEST_F(SheetPdf, TheBusyPointerWhileTheWorkRuns) {
 // it drew the two halves as one row.
 TEST_F(SheetPdf, ALineSeparatorEndsALineOnThePageAsInTheSavedFile) {
     type("1=");
-    form->controls().sheet->setLines(
+    window->controls().sheet->setLines(
         {QStringLiteral("avant"), QStringLiteral("un\u2028deux"), QStringLiteral("après")});
-    const QTextBlock parted = form->controls().sheet->document()->findBlockByNumber(1);
+    const QTextBlock parted = window->controls().sheet->document()->findBlockByNumber(1);
     ASSERT_TRUE(parted.text().contains(QChar::LineSeparator)) << "one line of the sheet";
     ASSERT_EQ(parted.layout()->lineCount(), 2) << "two lines on the screen";
 
     dialogs.queueFile(QStringLiteral("feuille.zyg"));
-    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Save));
+    window->activateMenuItem(window->menuItem(zyg::MenuCommand::Save));
     const std::optional<QByteArray> saved = bytesOf(path(QStringLiteral("feuille.zyg")));
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, QByteArray("avant\r\nun\r\ndeux\r\napr\xE8s\r\n"));
@@ -238,7 +239,7 @@ TEST_F(SheetPdf, TheBusyPointerWhileAPasteReadsTheClipboard) {
     std::vector<bool> busyWhenRead;
     QGuiApplication::clipboard()->setMimeData(
         new WatchedClipboardText(QStringLiteral("12 x"), busyWhenRead));
-    form->activateMenuItem(form->menuItem(zyg::MenuCommand::Paste));
+    window->activateMenuItem(window->menuItem(zyg::MenuCommand::Paste));
     EXPECT_FALSE(busyWhenRead.empty());
     EXPECT_EQ(busyWhenRead, std::vector<bool>(busyWhenRead.size(), true));
     EXPECT_EQ(dialogs.busyAtBox, std::vector<bool>{false});
@@ -250,7 +251,7 @@ TEST_F(SheetPdf, TheBusyPointerWhileAPasteReadsTheClipboard) {
 // cancelled print run stops where it was told.
 TEST_F(SheetPdf, APrinterTakesTheSamePages) {
     const QStringList lines = numberedLines(120);
-    form->controls().sheet->setLines(lines);
+    window->controls().sheet->setLines(lines);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path(QStringLiteral("imprimante.pdf")));
@@ -264,7 +265,7 @@ TEST_F(SheetPdf, APrinterTakesTheSamePages) {
         steps.emplace_back(done, count);
         return true;
     };
-    ASSERT_EQ(zyg::printSheet(*form->controls().sheet->document(), printer, look, progress),
+    ASSERT_EQ(zyg::printSheet(*window->controls().sheet->document(), printer, look, progress),
               zyg::PrintOutcome::Printed);
     const Pages pages = pagesOf(path(QStringLiteral("imprimante.pdf")));
     EXPECT_EQ(bodyOf(pages), lines);
@@ -277,7 +278,7 @@ TEST_F(SheetPdf, APrinterTakesTheSamePages) {
     QPrinter stopped(QPrinter::HighResolution);
     stopped.setOutputFormat(QPrinter::PdfFormat);
     stopped.setOutputFileName(path(QStringLiteral("arrete.pdf")));
-    EXPECT_EQ(zyg::printSheet(*form->controls().sheet->document(), stopped, look,
+    EXPECT_EQ(zyg::printSheet(*window->controls().sheet->document(), stopped, look,
                               [](int done, int) { return done < 1; }),
               zyg::PrintOutcome::Cancelled);
 }

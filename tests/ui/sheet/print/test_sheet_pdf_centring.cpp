@@ -75,13 +75,13 @@ TEST_F(SheetPdf, EachLineIsCentredWithItsBlanksAsOnTheSheet) {
     type("12+3=*2=");
     for (const QString& line :
          linesOf(zyg::sheet::resetBlock()) + linesOf(zyg::sheet::errorBlock())) {
-        form->controls().sheet->appendLine(line);
+        window->controls().sheet->appendLine(line);
     }
     exportAs(QStringLiteral("centree"));
     const std::vector<PlacedLine> placed =
         placedLinesOfFirstPage(path(QStringLiteral("centree.pdf")));
     QStringList sheetLines;
-    for (const QString& line : form->controls().sheet->lines()) {
+    for (const QString& line : window->controls().sheet->lines()) {
         if (!line.trimmed().isEmpty()) {
             sheetLines.append(line);
         }

@@ -10,7 +10,7 @@
 // turns, so that a busy machine slows them alike.
 #pragma once
 
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_view.h"
 

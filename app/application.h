@@ -47,9 +47,6 @@ public:
     // Created (hidden) if need be.
     QWidget* aboutWindow() override;
     QWidget* viscosityWindow() override;
-    // The window if it has been created, without creating it.
-    AboutWindow* createdAboutWindow() const { return aboutWindow_.get(); }
-    ViscosityWindow* createdViscosityWindow() const { return viscosityWindow_.get(); }
 
     // The window of this object name ("Form1", "Form3", "Form4"), created if
     // need be, or null.

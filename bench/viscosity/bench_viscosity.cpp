@@ -10,7 +10,7 @@
 // Medians of PRESSES single presses (default 41); the cases take turns, so
 // that a busy machine slows them alike. "First press" is a press in a window
 // whose table is not yet read.
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 #include "ui/viscosity/viscosity_window.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "bench/support/figures.h"
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_view.h"
 

@@ -2,7 +2,7 @@
 // The main window as a screen reader sees it: every key has a French name and
 // a description, and the display and the sheet read out what they show.
 #include "app/application.h"
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_view.h"
 

@@ -16,7 +16,7 @@
 #include "app/application.h"
 #include "engine/calculator.h"
 #include "tests/support/window_fixture.h"
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 #include "ui/main/keypad.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_view.h"

@@ -3,15 +3,12 @@
 // viscosity-index windows when they are first shown, each with the
 // application icon.
 #include "app/application.h"
-#include "ui/about/about_window.h"
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 #include "ui/main/main_window.h"
-#include "ui/viscosity/viscosity_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -25,6 +22,14 @@ QWidget* topLevelNamed(const char* name) {
         }
     }
     return nullptr;
+}
+
+int topLevelsNamed(const char* name) {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        count += window->objectName() == QLatin1String(name) ? 1 : 0;
+    }
+    return count;
 }
 
 class Startup : public ::testing::Test {
@@ -48,25 +53,21 @@ TEST_F(Startup, AboutAndViscosityWindowsAreCreatedWhenFirstShown) {
     struct Case {
         const char* item;
         const char* window;
-        std::function<QWidget*()> created;
     };
-    const std::vector<Case> cases{
-        {"calculatrice1", "Form4", [this] { return windows->createdAboutWindow(); }},
-        {"indiceviscosite1", "Form3", [this] { return windows->createdViscosityWindow(); }},
-    };
+    const std::vector<Case> cases{{"calculatrice1", "Form4"}, {"indiceviscosite1", "Form3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        EXPECT_EQ(c.created(), nullptr);
-        EXPECT_EQ(topLevelNamed(c.window), nullptr);
+        EXPECT_EQ(topLevelsNamed(c.window), 0);
         choose(c.item);
-        QWidget* window = c.created();
+        QWidget* window = topLevelNamed(c.window);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(topLevelNamed(c.window), window);
+        EXPECT_EQ(topLevelsNamed(c.window), 1);
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->isModal());
         window->close();
         choose(c.item); // shown again, not created again
-        EXPECT_EQ(c.created(), window);
+        EXPECT_EQ(topLevelNamed(c.window), window);
+        EXPECT_EQ(topLevelsNamed(c.window), 1);
         window->close();
     }
 }

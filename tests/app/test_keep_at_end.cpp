@@ -5,8 +5,9 @@
 // brings it back after a restart, and a folder that cannot be written ends
 // the program just the same, quietly.
 #include "app/application.h"
+#include "engine/calculator.h"
 #include "tests/support/window_fixture.h"
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_files.h"
 #include "ui/sheet/sheet_keep.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -45,6 +47,22 @@ std::optional<PairBytes> keptBytes() {
         return std::nullopt;
     }
     return PairBytes{sheet.readAll(), state.readAll()};
+}
+
+// The record the core alone keeps once these characters are typed: the one
+// the window's core must keep for the same keys.
+zyg::StateRecord recordAfterTyping(const char* keys) {
+    struct Unseen : zyg::CalculatorEvents {
+        void displayChanged(const std::string&) override {}
+        void sheetLineAppended(const std::string&) override {}
+        void noticeShown(zyg::NoticeKind, const std::string&) override {}
+        void clearKeyEnabledChanged(bool) override {}
+    } events;
+    zyg::Calculator alone(events);
+    for (const char* ch = keys; *ch != '\0'; ++ch) {
+        alone.typeCharacter(*ch);
+    }
+    return alone.recordToKeep();
 }
 
 class KeepAtEnd : public zyg::test::WindowFixture<> {
@@ -120,7 +138,7 @@ TEST_F(KeepAtEnd, EveryWayOfEndingKeepsThePair) {
         type("12+3=*2=");
         const QString shownSheet = sheetText();
         ASSERT_EQ(display(), QStringLiteral("30"));
-        const zyg::StateRecord record = window().calculator().recordToKeep();
+        const zyg::StateRecord record = recordAfterTyping("12+3=*2=");
 
         EXPECT_EQ(runUntilEnded(w.end), 0);
         const zyg::LoadedSheet kept = zyg::readSheetPair(zyg::keptSheetPair());

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "tests/support/window_fixture.h"
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_view.h"
 

@@ -10,7 +10,7 @@
 // right to mount those cases are skipped. A device node is made by root only.
 #include "tests/faults/file_faults.h"
 #include "tests/faults/file_nodes.h"
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_view.h"
 

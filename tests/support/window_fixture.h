@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/application.h"
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 #include "ui/main/main_window.h"
 
 #include <QDir>

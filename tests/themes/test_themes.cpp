@@ -7,7 +7,7 @@
 // test was started with, which must give a dark palette).
 #include "app/application.h"
 #include "tests/themes/rendered_text.h"
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "tools/replay/sheet_actions.h"
 #include "tools/replay/show_actions.h"
 #include "tools/replay/viscosity_actions.h"
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QFile>

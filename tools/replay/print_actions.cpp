@@ -2,7 +2,7 @@
 #include "tools/replay/print_actions.h"
 
 #include "tools/replay/replay.h"
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 
 #include <QTextStream>
 

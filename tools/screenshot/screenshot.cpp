@@ -4,7 +4,7 @@
 // order and saves a picture of the window, menu bar included, for the
 // documentation.
 #include "app/application.h"
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

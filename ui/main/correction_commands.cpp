@@ -18,16 +18,12 @@ std::string utf8(const QString& text) {
 
 } // namespace
 
-int CorrectionCommands::spanFirstLine() const {
-    return sheet_.lineCount() - static_cast<int>(calculator_.spanLineCount());
-}
-
 void CorrectionCommands::takeNumber() {
     calculator_.takeNumberFromLine(utf8(sheet_.line(sheet_.caretLine())));
 }
 
 void CorrectionCommands::correctNumber() {
-    const int spanStart = spanFirstLine();
+    const int spanStart = sheet_.spanStart();
     const int caret = sheet_.caretLine();
     if (caret < spanStart) {
         calculator_.refuseLineBeforeSpan(utf8(sheet_.line(caret)));
@@ -42,8 +38,6 @@ void CorrectionCommands::correctNumber() {
     if (!text) {
         return;
     }
-    // The calculator counts its new span's lines once it tells them.
-    correctedSpanStart_ = spanStart;
     calculator_.correctEntry(lineInSpan, utf8(*text));
 }
 
@@ -53,7 +47,7 @@ void CorrectionCommands::replaceSpanLines(const std::vector<std::string>& lines)
     for (const std::string& line : lines) {
         replacing.append(QString::fromStdString(line));
     }
-    sheet_.replaceLinesFrom(correctedSpanStart_, replacing);
+    sheet_.replaceLinesFrom(sheet_.spanStart(), replacing);
 }
 
 } // namespace zyg

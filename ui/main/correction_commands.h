@@ -3,11 +3,9 @@
 // the "Vers..." menu and of the sheet's context menu, acting on the line
 // that holds the sheet's caret.
 //
-// The calculator counts the lines of its span from the span's start; the
-// span's lines are always the sheet's last ones, since every change of the
-// sheet other than the calculator's own lines (a load, an erase, a putting
-// back, a change by hand) starts a new span. So the span's first line is
-// found from the two counts, and nothing has to follow loads.
+// The calculator counts the lines of its span from the span's start, and the
+// sheet knows on which of its lines that span starts (SheetView::spanStart):
+// every change of the sheet that the calculator did not write starts both.
 #pragma once
 
 #include <QString>
@@ -35,14 +33,9 @@ public:
     void replaceSpanLines(const std::vector<std::string>& lines);
 
 private:
-    // The sheet line where the span's line 0 is, or would be written.
-    int spanFirstLine() const;
-
     Dialogs& dialogs_;
     SheetView& sheet_;
     Calculator& calculator_;
-    // Where the span of the correction running began on the sheet.
-    int correctedSpanStart_ = 0;
 };
 
 } // namespace zyg

@@ -130,10 +130,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseButtonDblClick:
         if (watched == controls_.sheet->viewport()) {
-            guarded([this] {
-                sheetPanel_->erase();
-                calculator_.startSpan();
-            });
+            guarded([this] { sheetPanel_->erase(); });
             return true;
         }
         break;

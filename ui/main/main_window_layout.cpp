@@ -181,7 +181,6 @@ void MainWindow::bindMenu() {
     menu.setHandler(MenuCommand::RestoreSheet, [this] {
         if (controls_.sheet->hasErasedLines()) {
             sheetPanel_->putBack();
-            calculator_.startSpan();
         }
     });
     menu.setHandler(MenuCommand::Drawing, [this] { toggleDrawingView(); });
@@ -195,8 +194,9 @@ void MainWindow::bindMenu() {
     controls_.sheet->addContextMenuItems(
         {menu.item(MenuCommand::TakeNumber), menu.item(MenuCommand::CorrectNumber)});
     // The calculator's corrections reach back to the last change of the
-    // sheet that it did not write.
-    connect(controls_.sheet, &SheetView::editedByHand, this,
+    // sheet that it did not write: the sheet and the calculator start their
+    // spans together.
+    connect(controls_.sheet, &SheetView::spanStarted, this,
             [this] { guarded([this] { calculator_.startSpan(); }); });
     installEventFilter(this); // the menu items' help texts
 }

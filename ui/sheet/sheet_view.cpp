@@ -61,10 +61,11 @@ SheetView::SheetView(QWidget* parent) : QPlainTextEdit(parent) {
     setPalette(colours);
 
     setPlainText(heading);
+    spanStart_ = lineCount();
     // Called for every line appended: it must stay this cheap.
     connect(document(), &QTextDocument::contentsChange, this, [this] {
         if (ownChanges_ == 0) {
-            emit editedByHand();
+            startSpanAtEnd();
         }
     });
 }
@@ -93,15 +94,17 @@ void SheetView::appendLine(const QString& line) {
 // edit of the text, laid out and told to its viewers once.
 void SheetView::replaceLinesFrom(int first, const QStringList& lines) {
     const OwnChange own(*this);
-    first = std::clamp(first, 0, lineCount());
+    const int end = lineCount();
+    first = std::clamp(first, 0, end);
+    const int replaced = end - first;
     std::vector<int> differing; // indices in lines
     QTextBlock block = document()->findBlockByNumber(first);
-    for (int i = 0; i < lines.size() && first + i < lineCount(); ++i, block = block.next()) {
+    for (int i = 0; i < lines.size() && i < replaced; ++i, block = block.next()) {
         if (block.text() != lines[i]) {
             differing.push_back(i);
         }
     }
-    const bool sameLength = lineCount() - first == lines.size();
+    const bool sameLength = replaced == lines.size();
     QTextCursor edit(document());
     edit.beginEditBlock();
     if (sameLength && differing.size() * 4 <= static_cast<std::size_t>(lines.size())) {
@@ -111,8 +114,8 @@ void SheetView::replaceLinesFrom(int first, const QStringList& lines) {
             line.insertText(lines[i]);
         }
     } else {
-        const int kept = differing.empty() ? std::min<int>(lines.size(), lineCount() - first)
-                                           : differing.front();
+        const int kept =
+            differing.empty() ? std::min<int>(lines.size(), replaced) : differing.front();
         replaceLastLines(first + kept, lines.mid(kept), edit);
     }
     edit.endEditBlock();
@@ -199,6 +202,7 @@ void SheetView::clearToHeading() {
     setText(heading, true);
     erased_ = std::move(erased);
     emit erasedLinesKept(true);
+    startSpanAtEnd();
 }
 
 void SheetView::restoreErasedLines() {
@@ -220,6 +224,7 @@ void SheetView::restoreErasedLines() {
     }
     setText(restored.text, restored.holdsLines);
     emit erasedLinesKept(false);
+    startSpanAtEnd();
 }
 
 void SheetView::forgetErasedLines() {
@@ -229,10 +234,16 @@ void SheetView::forgetErasedLines() {
     }
 }
 
+void SheetView::startSpanAtEnd() {
+    spanStart_ = lineCount();
+    emit spanStarted();
+}
+
 void SheetView::setLines(const QStringList& lines) {
     const OwnChange own(*this);
     forgetErasedLines();
     setText(lines.join(QChar(u'\n')), !lines.isEmpty());
+    startSpanAtEnd();
 }
 
 // The text goes to the text area whole: a list of its lines would cost a
@@ -243,6 +254,7 @@ void SheetView::setWholeText(QString text) {
     const bool holdsLines = !text.isEmpty();
     zyg::toTextAreaLines(text);
     setText(text, holdsLines);
+    startSpanAtEnd();
 }
 
 void SheetView::setText(const QString& text, bool holdsLines) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet as a widget: a black text area of centred white lines,
-// wrapped on screen, to which the program appends whole lines. The program
-// also replaces the sheet, erases it, puts it back and rewrites its last
-// lines; any other change of its text is the user's, told by editedByHand.
+// wrapped on screen, to which the calculator appends whole lines and whose
+// last lines its corrections rewrite. Every other change of the sheet (an
+// erase, a put-back, a replacement of the whole sheet, a change by hand)
+// starts a span: the span is the sheet's lines from there on, those the
+// calculator can correct.
 #pragma once
 
 #include <QList>
@@ -44,6 +46,11 @@ public:
     // last line as appendLine does. The erased lines are kept.
     void replaceLinesFrom(int first, const QStringList& lines);
 
+    // The line where the span starts (0 for the first line): the line after
+    // the last change of the sheet other than the calculator's own appends
+    // and rewrites, or the line the next append will write.
+    int spanStart() const { return spanStart_; }
+
     // The text of a line (0 for the first line); empty past the last.
     QString line(int index) const;
     // The line that holds the caret (0 for the first line).
@@ -68,9 +75,11 @@ public:
 signals:
     // The erased lines can be put back, or no longer.
     void erasedLinesKept(bool kept);
-    // The text changed, and none of the functions above changed it: the user
-    // typed, cut, pasted or dropped text into the editable sheet.
-    void editedByHand();
+    // A span starts at the sheet's end: the sheet changed, and neither
+    // appendLine nor replaceLinesFrom changed it. Told for an erase, a
+    // put-back, a replacement of the whole sheet, and for text that the user
+    // typed, cut, pasted or dropped into the editable sheet.
+    void spanStarted();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -104,9 +113,12 @@ private:
     void setText(const QString& text, bool holdsLines);
     void setWrapMode(QTextOption::WrapMode mode);
     void forgetErasedLines();
+    // Every change of the sheet other than the calculator's ends here.
+    void startSpanAtEnd();
 
     std::optional<ErasedLines> erased_;
     int ownChanges_ = 0;
+    int spanStart_ = 0;
     QList<QAction*> contextItems_;
 };
 

@@ -2,8 +2,8 @@
 // The main window as built at start-up: geometry, captions, Tags, fonts, tab
 // order, pointers, menus, and the boxes of a missing or bad image.bmp.
 #include "tests/support/window_fixture.h"
+#include "tools/scripted/scripted_dialogs.h"
 #include "ui/common/fonts.h"
-#include "ui/common/scripted_dialogs.h"
 #include "ui/main/keypad.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_view.h"

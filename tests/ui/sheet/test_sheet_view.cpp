@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,14 +147,15 @@ TEST_P(ReplacingLines, TheLinesFromTheFirstAreTheNewOnesAndTheCaretIsAfterThem) 
         sheet.appendLine(line);
     }
     sheet.putCaretOnLine(0);
-    QSignalSpy byHand(&sheet, &zyg::SheetView::editedByHand);
+    QSignalSpy started(&sheet, &zyg::SheetView::spanStarted);
 
     sheet.replaceLinesFrom(2, c.replacing);
 
     EXPECT_EQ(sheet.lines(),
               QStringList({zyg::SheetView::heading, QStringLiteral("kept")}) + c.replacing);
     EXPECT_TRUE(sheet.textCursor().atEnd());
-    EXPECT_EQ(byHand.count(), 0);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_EQ(sheet.spanStart(), 1);
 }
 
 // A correction usually keeps the entered lines and rewrites the results; an
@@ -196,35 +198,122 @@ TEST(SheetView, ReplacingKeepsTheErasedLines) {
               (QStringList{zyg::SheetView::heading, QStringLiteral("old"), QStringLiteral(" 2")}));
 }
 
-// Only the user's own changes of the text are told: not the program's, nor
-// a change of font, size or protection.
-TEST(SheetView, ChangesByHandAreToldAndTheProgramsAreNot) {
+// The calculator's lines go on with the span, and so do a change of font,
+// size, protection or caret; the user's own changes of the text start one.
+TEST(SheetView, ChangesByHandStartASpanAndTheCalculatorsDoNot) {
     zyg::SheetView sheet;
     sheet.resize(290, 359);
     sheet.show();
-    QSignalSpy byHand(&sheet, &zyg::SheetView::editedByHand);
+    QSignalSpy started(&sheet, &zyg::SheetView::spanStarted);
     sheet.appendLine(QStringLiteral(" 1"));
-    sheet.clearToHeading();
-    sheet.restoreErasedLines();
     sheet.replaceLinesFrom(1, {QStringLiteral(" 2")});
-    sheet.setLines({QStringLiteral("a"), QStringLiteral("b")});
-    sheet.setWholeText(QStringLiteral("c\r\nd"));
-    sheet.setWholeText(QString(5000, u'x'));
     QFont font = sheet.font();
     font.setPointSize(font.pointSize() + 3);
     sheet.setFont(font);
     sheet.setReadOnly(false);
     sheet.resize(200, 200);
     sheet.putCaretOnLine(0);
-    EXPECT_EQ(byHand.count(), 0);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_EQ(sheet.spanStart(), 1);
 
     QTest::keyClick(&sheet, Qt::Key_A);
-    EXPECT_GE(byHand.count(), 1);
-    const auto typed = byHand.count();
+    EXPECT_GE(started.count(), 1);
+    const auto typed = started.count();
     sheet.selectAll();
     sheet.cut();
-    EXPECT_GT(byHand.count(), typed);
+    EXPECT_GT(started.count(), typed);
 }
+
+// A line typed by hand ends up before the span; a sheet emptied by hand
+// takes the calculator's next line as the span's first, on line 0.
+TEST(SheetView, ASpanStartedByHandBeginsAtTheSheetsEnd) {
+    zyg::SheetView sheet;
+    sheet.resize(290, 359);
+    sheet.show();
+    sheet.appendLine(QStringLiteral(" 1"));
+    sheet.setReadOnly(false);
+    QTest::keyClick(&sheet, Qt::Key_Return);
+    EXPECT_EQ(sheet.lineCount(), 3);
+    EXPECT_EQ(sheet.spanStart(), 3);
+    sheet.appendLine(QStringLiteral("+ 2"));
+    EXPECT_EQ(sheet.spanStart(), 3);
+    EXPECT_EQ(sheet.line(sheet.spanStart()), QStringLiteral("+ 2"));
+
+    sheet.selectAll();
+    sheet.cut();
+    EXPECT_EQ(sheet.spanStart(), 0);
+    sheet.appendLine(QStringLiteral(" 4"));
+    EXPECT_EQ(sheet.spanStart(), 0);
+    EXPECT_EQ(sheet.line(sheet.spanStart()), QStringLiteral(" 4"));
+}
+
+// Each change of the sheet that the calculator did not write, made on the
+// heading and two lines (" 1" and "+ 2"), starts one span at the sheet's
+// end, which the calculator's next line then opens.
+struct SpanCase {
+    const char* what;
+    std::function<void(zyg::SheetView&)> change;
+    int spanStart;
+};
+
+class StartingASpan : public ::testing::TestWithParam<SpanCase> {};
+
+TEST_P(StartingASpan, IsToldOnceAndTheNextLineOpensIt) {
+    const SpanCase& c = GetParam();
+    zyg::SheetView sheet;
+    sheet.appendLine(QStringLiteral(" 1"));
+    sheet.appendLine(QStringLiteral("+ 2"));
+    ASSERT_EQ(sheet.spanStart(), 1);
+    QSignalSpy started(&sheet, &zyg::SheetView::spanStarted);
+
+    c.change(sheet);
+
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(sheet.spanStart(), c.spanStart);
+    EXPECT_EQ(sheet.spanStart(), sheet.lineCount());
+    sheet.appendLine(QStringLiteral("+ 3"));
+    sheet.replaceLinesFrom(sheet.spanStart(), {QStringLiteral("+ 5")});
+    EXPECT_EQ(sheet.spanStart(), c.spanStart);
+    EXPECT_EQ(sheet.line(c.spanStart), QStringLiteral("+ 5"));
+    EXPECT_EQ(sheet.lineCount(), c.spanStart + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StartingASpan,
+    ::testing::Values(
+        SpanCase{"an erase", [](zyg::SheetView& sheet) { sheet.clearToHeading(); }, 1},
+        SpanCase{"a put back",
+                 [](zyg::SheetView& sheet) {
+                     {
+                         const QSignalBlocker quiet(sheet); // the erase's own span
+                         sheet.clearToHeading();
+                     }
+                     sheet.appendLine(QStringLiteral(" 7"));
+                     sheet.restoreErasedLines();
+                 },
+                 4},
+        SpanCase{"lines set",
+                 [](zyg::SheetView& sheet) {
+                     sheet.setLines({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                     QStringLiteral("d")});
+                 },
+                 4},
+        SpanCase{"no line set", [](zyg::SheetView& sheet) { sheet.setLines({}); }, 0},
+        SpanCase{"one empty line set", [](zyg::SheetView& sheet) { sheet.setLines({QString()}); },
+                 1},
+        SpanCase{"a loaded text",
+                 [](zyg::SheetView& sheet) {
+                     sheet.setWholeText(QStringLiteral("-FEUILLE DE CALCUL-\r\n 12\r\n+ 3\r\n"));
+                 },
+                 3},
+        SpanCase{"a loaded empty text", [](zyg::SheetView& sheet) { sheet.setWholeText({}); }, 0},
+        SpanCase{"a loaded line end",
+                 [](zyg::SheetView& sheet) { sheet.setWholeText(QStringLiteral("\r\n")); }, 1},
+        SpanCase{"a loaded long line",
+                 [](zyg::SheetView& sheet) { sheet.setWholeText(QString(5000, u'x')); }, 1}),
+    [](const ::testing::TestParamInfo<SpanCase>& info) {
+        return QString::fromLatin1(info.param.what).replace(u' ', u'_').toStdString();
+    });
 
 TEST(SheetView, TheCaretIsPutOnALineAndFoundThere) {
     zyg::SheetView sheet;

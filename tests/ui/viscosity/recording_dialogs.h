@@ -3,7 +3,7 @@
 // answer OK, plus the result list as it stood when each box was shown.
 #pragma once
 
-#include "ui/common/scripted_dialogs.h"
+#include "tools/scripted/scripted_dialogs.h"
 
 #include <QStringList>
 #include <cstddef>

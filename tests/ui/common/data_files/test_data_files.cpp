@@ -3,8 +3,8 @@
 // the installed data folder, so that the installed program started anywhere
 // shows it; found nowhere, the box names the working directory's file. One
 // test runs every case: they share the installed data folder.
+#include "tools/scripted/scripted_dialogs.h"
 #include "ui/common/data_files.h"
-#include "ui/common/scripted_dialogs.h"
 #include "ui/main/main_window.h"
 
 #include <QDir>

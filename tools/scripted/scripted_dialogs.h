@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Boxes and dialogs for tests and zyg-replay: every box is recorded and
+// Boxes and dialogs for zyg-replay, zyg-screenshot, the tests and the
+// benchmarks, never for the program: every box is recorded and
 // answered from queues filled beforehand, and nothing blocks.
 #pragma once
 

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The scripted dialogs that zyg-replay, the tests and the benchmarks answer
+// boxes with.
+#include "tools/scripted/scripted_dialogs.h"
+
+#include <QDir>
+#include <QFont>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+TEST(ScriptedDialogs, RecordsBoxesWithTheirTitlesAndTheGeneralBoxFullStop) {
+    zyg::ScriptedDialogs dialogs;
+    dialogs.showBox(zyg::BoxKind::Message, QStringLiteral("NOMBRE TROP GRAND"));
+    dialogs.showBox(zyg::BoxKind::Information, QStringLiteral("FIN DE PRISE EN COMPTE\rDU NOMBRE"));
+    dialogs.showBox(zyg::BoxKind::General, QStringLiteral("Disque plein"));
+    dialogs.showBox(zyg::BoxKind::Error, QStringLiteral("x"));
+    dialogs.showBox(zyg::BoxKind::Warning, QStringLiteral("y"));
+
+    ASSERT_EQ(dialogs.boxes().size(), 5u);
+    EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("ZYG CALCULETTE"));
+    EXPECT_EQ(dialogs.boxes()[1].title, QStringLiteral("Information"));
+    EXPECT_EQ(dialogs.boxes()[1].text, QStringLiteral("FIN DE PRISE EN COMPTE\rDU NOMBRE"));
+    EXPECT_EQ(dialogs.boxes()[2].title, QStringLiteral("ZYG CALCULETTE"));
+    EXPECT_EQ(dialogs.boxes()[2].text, QStringLiteral("Disque plein."));
+    EXPECT_EQ(dialogs.boxes()[3].title, QStringLiteral("Erreur"));
+    EXPECT_EQ(dialogs.boxes()[4].title, QStringLiteral("Avertissement"));
+}
+
+TEST(ScriptedDialogs, OnlyTheBoxThatAsksTakesAQueuedAnswer) {
+    zyg::ScriptedDialogs dialogs;
+    dialogs.queueAnswer(zyg::BoxAnswer::Cancel);
+    EXPECT_EQ(dialogs.showBox(zyg::BoxKind::Information, QStringLiteral("a")), zyg::BoxAnswer::Ok);
+    EXPECT_EQ(dialogs.showBox(zyg::BoxKind::Warning, QStringLiteral("b")), zyg::BoxAnswer::Cancel);
+    EXPECT_EQ(dialogs.showBox(zyg::BoxKind::Warning, QStringLiteral("c")), zyg::BoxAnswer::Ok);
+}
+
+TEST(ScriptedDialogs, FileDialogConfirmsQueuedPathsAndCancelsOtherwise) {
+    zyg::ScriptedDialogs dialogs;
+    zyg::FileDialogSettings settings{QStringLiteral("SaveDialog1"),
+                                     QStringLiteral("T"),
+                                     QStringLiteral("provisoire.zyg"),
+                                     {},
+                                     true};
+    QStringList confirmed;
+    const auto onConfirm = [&](const QString& path) { confirmed.append(path); };
+
+    dialogs.queueFile(QStringLiteral("a.zyg"));
+    dialogs.queueFile(QStringLiteral("-"));
+    dialogs.runFileDialog(settings, onConfirm);
+    dialogs.runFileDialog(settings, onConfirm);
+    dialogs.runFileDialog(settings, onConfirm);
+
+    const QString full = QDir::current().absoluteFilePath(QStringLiteral("a.zyg"));
+    EXPECT_EQ(confirmed, QStringList{full});
+    EXPECT_EQ(settings.fileName, full);
+    EXPECT_EQ(dialogs.fileDialogsShown().size(), 3);
+}
+
+TEST(ScriptedDialogs, FontDialogAnswersFromItsQueue) {
+    zyg::ScriptedDialogs dialogs;
+    QFont chosen(QStringLiteral("DejaVu Sans Mono"));
+    chosen.setPointSize(20);
+    dialogs.queueFont(chosen);
+    const auto first = dialogs.chooseFont(QFont());
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_FALSE(dialogs.chooseFont(QFont()).has_value());
+}
+
+TEST(ScriptedDialogs, ProgressIsCancelledWhereQueued) {
+    zyg::ScriptedDialogs dialogs;
+    dialogs.queueProgressCancel(2);
+    auto first = dialogs.startProgress(QStringLiteral("a"), 5);
+    EXPECT_TRUE(first->reached(0));
+    EXPECT_TRUE(first->reached(1));
+    EXPECT_FALSE(first->reached(2));
+    auto second = dialogs.startProgress(QStringLiteral("b"), 3);
+    EXPECT_TRUE(second->reached(3));
+    ASSERT_EQ(dialogs.progresses().size(), 2u);
+    EXPECT_TRUE(dialogs.progresses()[0].cancelled);
+    EXPECT_EQ(dialogs.progresses()[0].reached, 2);
+    EXPECT_FALSE(dialogs.progresses()[1].cancelled);
+    EXPECT_EQ(dialogs.progresses()[1].total, 3);
+}
+
+TEST(ScriptedDialogs, NumberDialogConfirmsQueuedTextsAndCancelsOtherwise) {
+    zyg::ScriptedDialogs dialogs;
+    dialogs.queueNumber(QStringLiteral("12,5"));
+    dialogs.queueNumber(QStringLiteral("-"));
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("1")),
+              std::optional<QString>(QStringLiteral("12,5")));
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("2")), std::nullopt);
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("3")), std::nullopt);
+    EXPECT_EQ(dialogs.numberDialogsShown(),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+} // namespace

@@ -48,7 +48,7 @@ const std::array<KeypadKey, keyCount> keypadKeys = {{
      "Ajoute la virgule décimale (touche virgule ou point)", true, KeyHint::None},
     {"Button13", "&pi", Key::Pi, at(132, 254), KeyFont::Window, 5, "pi",
      "Affiche le nombre pi (touche P)", true, KeyHint::None},
-    {"Button14", "&C", Key::Correction, at(60, 54), KeyFont::Italic13, 0, "correction",
+    {"Button14", "&C", Key::ClearEntry, at(60, 54), KeyFont::Italic13, 0, "correction",
      "Efface le dernier chiffre tapé (touche C ou Suppr)", false, KeyHint::Correction},
     {"Button15", "&zero", Key::Reset, at(10, 54), KeyFont::Italic13, 0, "remise à zéro",
      "Remet la calculatrice à zéro (touche Z)", false, KeyHint::Reset},

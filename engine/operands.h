@@ -111,8 +111,7 @@ class Operands {
 public:
     // Both operands cleared, operand 1 active, the mask "#0.##".
     Operands();
-    // Operands that start from a given state: the state at a span's start,
-    // from which a correction computes the span again.
+    // Operands that start from a given state.
     explicit Operands(const OperandsState& state) : s_(state) {}
 
     const OperandsState& state() const { return s_; }

@@ -18,20 +18,22 @@ constexpr double piValue = 3.141592653589793;
 // result just below the largest double that its text, rounded up at 15
 // digits, puts beyond the range: the next step could not read it back.
 Computation checked(double r) {
-    return fitsWhenWritten(r) ? Computation{r, Step::Done} : Computation{0.0, Step::Overflow};
+    return fitsWhenWritten(r) ? Computation{r, ComputeOutcome::Done}
+                              : Computation{0.0, ComputeOutcome::Overflow};
 }
 
-Computation arithmetic(double a, double b, char op) {
+Computation arithmetic(double a, double b, Operator op) {
     switch (op) {
-    case '+':
+    case Operator::Plus:
         return checked(a + b);
-    case '-':
+    case Operator::Minus:
         return checked(a - b);
-    case '*':
+    case Operator::Times:
         return checked(a * b);
-    case '/':
+    case Operator::Divide:
         if (b == 0.0) {
-            return {0.0, a == 0.0 || std::isnan(a) ? Step::InvalidOperation : Step::DivisionByZero};
+            return {0.0, a == 0.0 || std::isnan(a) ? ComputeOutcome::InvalidOperation
+                                                   : ComputeOutcome::DivisionByZero};
         }
         return checked(a / b);
     default:
@@ -47,7 +49,7 @@ Computation functionResult(FunctionCode code, double x) {
         return checked(x * francsPerEuro);
     case FunctionCode::SquareRoot:
         if (x < 0.0) {
-            return {0.0, Step::InvalidOperation};
+            return {0.0, ComputeOutcome::InvalidOperation};
         }
         return checked(std::sqrt(x));
     case FunctionCode::Square:
@@ -61,7 +63,7 @@ Computation functionResult(FunctionCode code, double x) {
 
 } // namespace
 
-Computation evaluate(const OperandRecord& record, char op) {
+Computation evaluate(const OperandRecord& record, Operator op) {
     const double a = parseNumber(record.operand1.text());
     const double b = parseNumber(record.operand2.text());
     return arithmetic(a, b, op);
@@ -70,14 +72,14 @@ Computation evaluate(const OperandRecord& record, char op) {
 // A zero divided by zero stops before anything is written: no key reaches it
 // (an operation is computed only once operand 2 holds a number that is not
 // zero), so it is left to the caller.
-Step Operands::compute(char op) {
+ComputeOutcome Operands::compute(Operator op) {
     mend(firstOperand);
     mend(secondOperand);
     const Computation result = evaluate(s_, op);
-    if (result.step == Step::InvalidOperation) {
-        return result.step;
+    if (result.outcome == ComputeOutcome::InvalidOperation) {
+        return result.outcome;
     }
-    if (result.step != Step::Done) {
+    if (result.outcome != ComputeOutcome::Done) {
         reset();
     }
     setValue(firstOperand, result.value);
@@ -85,28 +87,28 @@ Step Operands::compute(char op) {
     s_.commaEntered = false;
     s_.exponentMode = false;
     syncExponentMask();
-    return result.step;
+    return result.outcome;
 }
 
 // While operand 2 is zero a function applies to operand 1, which the display
 // shows then; pi is written wherever entry is.
-Step Operands::applyFunction(FunctionCode code) {
+ComputeOutcome Operands::applyFunction(FunctionCode code) {
     if (s_.activeOperand == secondOperand && code != FunctionCode::Pi &&
         textValue(secondOperand) == 0.0)
         switchOperand(-1);
     const double x = textValue(s_.activeOperand);
     if (x == 0.0 && code != FunctionCode::Pi)
-        return Step::ZeroResult;
+        return ComputeOutcome::ZeroResult;
     const Computation result = functionResult(code, x);
-    if (result.step != Step::Done) {
+    if (result.outcome != ComputeOutcome::Done) {
         reset();
     } else if (code == FunctionCode::Pi) {
         lockEntry(); // nothing may be appended to pi
     }
     setValue(s_.activeOperand, result.value);
-    if (result.step == Step::Done && result.value == 0.0)
-        return Step::ZeroResult;
-    return result.step;
+    if (result.outcome == ComputeOutcome::Done && result.value == 0.0)
+        return ComputeOutcome::ZeroResult;
+    return result.outcome;
 }
 
 } // namespace zyg

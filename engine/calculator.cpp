@@ -10,9 +10,6 @@ namespace zyg {
 
 namespace {
 
-// At least one and at most nine decimals, for the memory hints.
-constexpr std::string_view memoryMask = "#0.0########";
-
 bool isDigitKey(Key key) {
     return key >= Key::Digit0 && key <= Key::Digit9;
 }
@@ -26,21 +23,32 @@ bool isEntryCharacter(char ch) {
 }
 
 bool isOperatorCharacter(char ch) {
-    return ch == '+' || ch == '-' || ch == '*' || ch == '/' || ch == '=';
+    return operatorOfCharacter(ch).has_value();
 }
 
-char operatorOf(Key key) {
+Operator operatorOf(Key key) {
     switch (key) {
     case Key::Plus:
-        return '+';
+        return Operator::Plus;
     case Key::Minus:
-        return '-';
+        return Operator::Minus;
     case Key::Times:
-        return '*';
+        return Operator::Times;
     case Key::Divide:
-        return '/';
+        return Operator::Divide;
     default:
-        return '=';
+        return Operator::Equals;
+    }
+}
+
+Memory memoryOf(Key key) {
+    switch (key) {
+    case Key::MemoryF:
+        return Memory::F;
+    case Key::MemoryD:
+        return Memory::D;
+    default:
+        return Memory::M;
     }
 }
 
@@ -99,12 +107,24 @@ void Calculator::saved() {
     run({CommandKind::Saved});
 }
 
-void Calculator::run(Command command) {
-    journal_.record(command);
-    execute(command);
+// A command that raises an error is journaled all the same: it was given.
+void Calculator::run(const Command& command, const PastedNumber* pasted) {
+    try {
+        execute(command, pasted);
+    } catch (...) {
+        record(command);
+        throw;
+    }
+    record(command);
 }
 
-void Calculator::execute(const Command& command) {
+void Calculator::record(const Command& command) {
+    journal_.record(command, entry_.enteredEntries(), written_);
+    entry_.forgetEnteredEntries();
+    written_.clear();
+}
+
+void Calculator::execute(const Command& command, const PastedNumber* pasted) {
     switch (command.kind) {
     case CommandKind::Key:
         keyPressed(static_cast<Key>(command.code));
@@ -116,13 +136,17 @@ void Calculator::execute(const Command& command) {
         editKeyPressed(static_cast<EditKey>(command.code));
         return;
     case CommandKind::Paste:
-        enterPasted(std::get<PastedNumber>(readPastedNumber(journal_.textOf(command))));
+        if (pasted != nullptr) {
+            enterPasted(*pasted);
+        } else {
+            enterPasted(std::get<PastedNumber>(readPastedNumber(journal_.textOf(command))));
+        }
         return;
     case CommandKind::Decimals:
-        operands_.setDecimals(command.code);
+        entry_.setDecimals(command.code);
         return;
     case CommandKind::InformationBoxes:
-        step_.messagesOn = !step_.messagesOn;
+        options_.messagesOn = !options_.messagesOn;
         return;
     case CommandKind::Saved:
         setClearKeyEnabled(false);
@@ -145,8 +169,8 @@ void Calculator::keyPressed(Key key) {
     case Key::Exponent:
         exponentKey();
         return;
-    case Key::Correction:
-        correctionKey();
+    case Key::ClearEntry:
+        clearEntryKey();
         return;
     case Key::Reset:
         resetKey();
@@ -166,10 +190,10 @@ void Calculator::keyPressed(Key key) {
         functionKey(functionOf(key));
         return;
     case Key::Store:
-        step_.storeArmed = !step_.storeArmed;
+        memories_.toggleStore();
         return;
     default:
-        memoryKey(key);
+        memoryKey(memoryOf(key));
         return;
     }
 }
@@ -177,8 +201,8 @@ void Calculator::keyPressed(Key key) {
 void Calculator::characterTyped(char ch) {
     if (isEntryCharacter(ch)) {
         enterCharacter(ch == '.' ? ',' : ch);
-    } else if (isOperatorCharacter(ch)) {
-        operatorKey(ch, Source::Keyboard);
+    } else if (const std::optional<Operator> op = operatorOfCharacter(ch)) {
+        operatorKey(*op, Source::Keyboard);
     }
 }
 
@@ -197,7 +221,7 @@ void Calculator::editKeyPressed(EditKey key) {
 }
 
 std::optional<StateRecord> Calculator::recordToSave() {
-    if (step_.pendingOperator != '=') {
+    if (chain_.state().pendingOperator != Operator::Equals) {
         notice(NoticeKind::Information, texts::unsavedResult);
         return std::nullopt;
     }
@@ -210,39 +234,32 @@ StateRecord Calculator::recordToKeep() const {
 
 StateRecord Calculator::currentRecord() const {
     StateRecord record;
-    record.memoryF = step_.memoryF;
-    record.memoryD = step_.memoryD;
-    record.memoryM = step_.memoryM;
-    operands_.saveTo(record.operands);
-    record.chainStart = step_.chainStart;
+    record.memoryF = memories_.state().memoryF;
+    record.memoryD = memories_.state().memoryD;
+    record.memoryM = memories_.state().memoryM;
+    entry_.saveTo(record.operands);
+    record.chainStart = chain_.state().chainStart;
     return record;
 }
 
 void Calculator::load(const StateRecord& record) {
-    step_.memoryF = record.memoryF;
-    step_.memoryD = record.memoryD;
-    step_.memoryM = record.memoryM;
-    step_.chainStart = record.chainStart;
-    operands_.load(record.operands);
+    memories_.state().memoryF = record.memoryF;
+    memories_.state().memoryD = record.memoryD;
+    memories_.state().memoryM = record.memoryM;
+    chain_.state().chainStart = record.chainStart;
+    entry_.load(record.operands);
     refreshDisplay();
     startSpan();
 }
 
 std::string Calculator::statusTextOf(Key key) const {
-    const auto stored = [](double memory, char letter) {
-        std::string text = formatWithMask(memoryMask, memory);
-        text.append(texts::storedIn).push_back(letter);
-        return text;
-    };
     switch (key) {
     case Key::Store:
-        return std::string(step_.storeArmed ? texts::storeArmed : texts::storeDisarmed);
+        return memories_.storeText();
     case Key::MemoryF:
-        return stored(step_.memoryF, 'F');
     case Key::MemoryD:
-        return stored(step_.memoryD, 'D');
     case Key::MemoryM:
-        return stored(step_.memoryM, 'M');
+        return memories_.storedText(memoryOf(key));
     default:
         return {};
     }
@@ -252,32 +269,19 @@ std::string Calculator::statusTextOf(Key key) const {
 // The state and the events
 
 void Calculator::reset(ResetKind kind) {
-    operands_.reset();
-    journal_.cleared(firstOperand);
-    journal_.cleared(secondOperand);
-    resetSteps(kind);
+    entry_.reset();
+    chain_.reset(kind);
 }
 
-// The calculator's part of a reset; a failed computation or function has
-// reset the operands itself, leaving 0 written in operand 1.
-void Calculator::resetSteps(ResetKind kind) {
-    step_.pendingOperator = ' ';
-    step_.tapeValue1 = 0.0;
-    step_.tapeValue2 = 0.0;
-    journal_.tapeSet(1, clearedSource);
-    journal_.tapeSet(2, clearedSource);
-    step_.appliedOperator = ' ';
-    step_.inError = kind == ResetKind::AfterError;
-    step_.chainStart = true;
-}
-
-void Calculator::stepFailed(Step step, std::string_view overflowText) {
-    resetSteps(ResetKind::AfterError);
-    switch (step) {
-    case Step::DivisionByZero:
+// A failed computation or function has reset the operands itself, leaving 0
+// written in operand 1.
+void Calculator::stepFailed(ComputeOutcome outcome, std::string_view overflowText) {
+    chain_.reset(ResetKind::AfterError);
+    switch (outcome) {
+    case ComputeOutcome::DivisionByZero:
         optionalNotice(NoticeKind::Message, texts::divisionByZero);
         return;
-    case Step::InvalidOperation:
+    case ComputeOutcome::InvalidOperation:
         optionalNotice(NoticeKind::Message, texts::invalidFunction);
         return;
     default:
@@ -288,12 +292,12 @@ void Calculator::stepFailed(Step step, std::string_view overflowText) {
 
 // No text in the error state; the display then keeps its caption.
 std::optional<std::string> Calculator::displayText() {
-    std::optional<std::string> text = operands_.displayText();
+    std::optional<std::string> text = entry_.displayText();
     if (!text) {
         optionalNotice(NoticeKind::Message, texts::tooLarge);
         reset(ResetKind::AfterError);
     }
-    if (step_.inError) {
+    if (chain_.state().inError) {
         return std::nullopt;
     }
     return text;
@@ -312,8 +316,11 @@ void Calculator::setClearKeyEnabled(bool enabled) {
     }
 }
 
-void Calculator::appendLine(const std::string& line, NumberSource source) {
-    journal_.lineWritten(source);
+void Calculator::appendLine(const std::string& line, NumberSource source,
+                            const OperandText& number) {
+    if (journal_.on()) {
+        written_.push_back({source, number});
+    }
     events_->sheetLineAppended(line);
 }
 
@@ -328,7 +335,7 @@ void Calculator::notice(NoticeKind kind, std::string_view text) {
 }
 
 void Calculator::optionalNotice(NoticeKind kind, std::string_view text) {
-    if (step_.messagesOn) {
+    if (options_.messagesOn) {
         notice(kind, text);
     }
 }

@@ -7,8 +7,11 @@
 // Texts going out (display, sheet lines, boxes, status texts) are UTF-8.
 #pragma once
 
+#include "engine/chain.h"
 #include "engine/journal.h"
-#include "engine/operands.h"
+#include "engine/memories.h"
+#include "engine/operand_entry.h"
+#include "engine/options.h"
 #include "engine/pasted_number.h"
 #include "engine/state_record.h"
 
@@ -24,8 +27,9 @@ struct RefusalWords;
 }
 
 // The plain box captioned with the application title (calculation errors),
-// or the "Information" box (refusals and notices).
-enum class NoticeKind { Message, Information };
+// the "Information" box (refusals and notices), or the general error box of
+// a fault in the floating-point arithmetic.
+enum class NoticeKind { Message, Information, GeneralError };
 
 class CalculatorEvents {
 public:
@@ -57,7 +61,7 @@ enum class Key {
     Comma,
     Sign,
     Exponent,
-    Correction,
+    ClearEntry,
     Reset,
     Equals,
     Plus,
@@ -82,32 +86,8 @@ enum class EditKey { Delete, Insert, End };
 // "," and ".", the operators and "=".
 bool isCalculatorCharacter(char ch);
 
-// The calculator's part of the state beside the operands': the pending
-// operator, the memories, the values the sheet prints and the flags.
-struct StepState {
-    char pendingOperator = ' ';
-    // A non-zero function result is shown: the digit, comma and "C" buttons
-    // do nothing until an operator button or the reset key.
-    bool functionResultShown = false;
-    // The information boxes option.
-    bool messagesOn = true;
-    double memoryF = 0.0;
-    double memoryD = 0.0;
-    double memoryM = 0.0;
-    bool storeArmed = false;
-    // The next line on the sheet starts a chain.
-    bool chainStart = true;
-    double tapeValue1 = 0.0;
-    double tapeValue2 = 0.0;
-    // The operator of the step being applied (a blank once reset) and whether
-    // the step failed: a failed step leaves the calculator in its error state
-    // until the error reset that ends the key.
-    char appliedOperator = '\0';
-    bool inError = false;
-};
-
 // A copy of the whole state, for the invariant checks, the tests and the fuzzers.
-struct EngineState : OperandsState, StepState {};
+struct EngineState : OperandsState, ChainState, MemoriesState, Options {};
 
 // What became of a correction.
 enum class CorrectionOutcome {
@@ -192,27 +172,34 @@ public:
     // line's number, for the tests.
     std::vector<std::size_t> entryCommandsOfLine(std::size_t lineInSpan) const;
 
-    EngineState state() const { return {operands_.state(), step_}; }
+    EngineState state() const {
+        return {entry_.state(), chain_.state(), memories_.state(), options_};
+    }
     bool clearKeyEnabled() const { return clearKeyEnabled_; }
-    bool memoryRecalled() const { return memoryRecalled_; }
+    bool memoryRecalled() const { return memories_.recalled(); }
     // The status text of STO and the memory keys: the state of STO, or the
     // memory's value followed by " stocké dans F" (D, M). Empty for other keys.
     std::string statusTextOf(Key key) const;
 
 private:
     enum class Source { Button, Keyboard };
+    using ResetKind = Chain::ResetKind;
 
     // The whole state at the span's start.
     struct SpanStart {
-        OperandsState operands;
-        StepState step;
-        bool memoryRecalled = false;
+        OperandEntry entry;
+        Chain chain;
+        Memories memories;
+        Options options;
         bool clearKeyEnabled = true;
     };
 
-    // Commands (calculator.cpp): each is journaled, then carried out.
-    void run(Command command);
-    void execute(const Command& command);
+    // Commands (calculator.cpp): each is carried out, then journaled with
+    // the entries it typed into and the lines it wrote. A paste's number is
+    // read from the journal's text unless it is given.
+    void run(const Command& command, const PastedNumber* pasted = nullptr);
+    void record(const Command& command);
+    void execute(const Command& command, const PastedNumber* pasted = nullptr);
     void keyPressed(Key key);
     void characterTyped(char ch);
     void editKeyPressed(EditKey key);
@@ -221,7 +208,6 @@ private:
     std::optional<CorrectionOutcome> refusalOf(std::size_t lineInSpan) const;
     void replay(const SpanStart& start, Journal journal, const Journal::Corrected& corrected,
                 std::vector<std::string>& boxes);
-    enum class ResetKind { Normal, AfterError };
 
     // Entry keys (entry_keys.cpp).
     Entry putDigitOrComma(char ch);
@@ -229,7 +215,7 @@ private:
     void digitButton(char ch);
     void signKey();
     void exponentKey();
-    void correctionKey();
+    void clearEntryKey();
     void deleteKey();
     void resetKey();
     void resetAfterError();
@@ -242,36 +228,40 @@ private:
     bool typeCharacters(std::string_view characters);
 
     // Operator and equals keys (operator_keys.cpp).
-    void operatorKey(char op, Source source);
-    bool computationDue();
-    void applyPendingOperation();
-    void writeSheet(char opChar, FunctionCode code);
+    void operatorKey(Operator op, Source source);
+    ComputeOutcome applyPendingOperation();
+    void writeFirstOperandLine();
+    void writeOperatorLine(Operator op);
+    void writeResultBlock();
+    void writeFunctionLine(FunctionCode code);
 
     // Function and memory keys (function_keys.cpp, memory_keys.cpp).
     void functionKey(FunctionCode code);
-    void memoryKey(Key key);
-    double& memoryOf(Key key);
+    void memoryKey(Memory memory);
 
     // The state and the events (calculator.cpp).
     StateRecord currentRecord() const;
     void reset(ResetKind kind);
-    void resetSteps(ResetKind kind);
-    void stepFailed(Step step, std::string_view overflowText);
+    void stepFailed(ComputeOutcome outcome, std::string_view overflowText);
     std::optional<std::string> displayText();
     void refreshDisplay();
     void setClearKeyEnabled(bool enabled);
-    void appendLine(const std::string& line, NumberSource source = noNumberSource);
+    void appendLine(const std::string& line, NumberSource source = NumberSource::Kind::None,
+                    const OperandText& number = {});
     void appendLines(const std::vector<std::string>& lines);
     void notice(NoticeKind kind, std::string_view text);
     // Shown only while the information boxes option is on.
     void optionalNotice(NoticeKind kind, std::string_view text);
 
     CalculatorEvents* events_;
-    Operands operands_;
-    StepState step_;
-    bool memoryRecalled_ = false;
+    OperandEntry entry_;
+    Chain chain_;
+    Memories memories_;
+    Options options_;
     bool clearKeyEnabled_ = true;
     Journal journal_;
+    // The lines the command being carried out wrote, for the journal.
+    std::vector<WrittenLine> written_;
     SpanStart spanStart_;
 };
 

@@ -83,26 +83,28 @@ void Calculator::takeNumberFromLine(std::string_view line) {
 }
 
 void Calculator::startSpan() {
-    spanStart_ = {operands_.state(), step_, memoryRecalled_, clearKeyEnabled_};
-    journal_.startSpan(operands_.state().operand1.isCleared(),
-                       operands_.state().operand2.isCleared());
+    entry_.startSpan();
+    chain_.startSpan();
+    journal_.startSpan();
+    spanStart_ = {entry_, chain_, memories_, options_, clearKeyEnabled_};
 }
 
 std::optional<CorrectionOutcome> Calculator::refusalOf(std::size_t lineInSpan) const {
     if (lineInSpan >= journal_.lineCount()) {
         return CorrectionOutcome::OutsideSpan;
     }
-    switch (journal_.lineSource(lineInSpan)) {
-    case noNumberSource:
+    switch (journal_.lineSource(lineInSpan).kind()) {
+    case NumberSource::Kind::None:
         return CorrectionOutcome::NoNumber;
-    case computedSource:
+    case NumberSource::Kind::Computed:
         return CorrectionOutcome::ComputedNumber;
-    case elsewhereSource:
-    case clearedSource:
+    case NumberSource::Kind::Elsewhere:
+    case NumberSource::Kind::Cleared:
         return CorrectionOutcome::NotOneEntry;
-    default:
-        return std::nullopt;
+    case NumberSource::Kind::Entry:
+        break;
     }
+    return std::nullopt;
 }
 
 std::optional<std::string> Calculator::numberToCorrect(std::size_t lineInSpan) {
@@ -146,9 +148,10 @@ CorrectionOutcome Calculator::correctEntry(std::size_t lineInSpan, std::string_v
     Calculator replayed(gathered);
     replayed.replay(spanStart_, std::move(journal), corrected, gathered.boxes);
 
-    operands_ = replayed.operands_;
-    step_ = replayed.step_;
-    memoryRecalled_ = replayed.memoryRecalled_;
+    entry_ = replayed.entry_;
+    chain_ = replayed.chain_;
+    memories_ = replayed.memories_;
+    options_ = replayed.options_;
     journal_ = std::move(replayed.journal_);
     events_->spanLinesReplaced(gathered.lines);
     if (gathered.display) {
@@ -162,15 +165,17 @@ CorrectionOutcome Calculator::correctEntry(std::size_t lineInSpan, std::string_v
 }
 
 // The commands a correction took out stay in the journal, not carried out.
-// An error raised by a command would have reached the window's general error
-// box: it is gathered with the other boxes, and the next command goes on.
+// An error a command raises (a number beyond the double range read from an
+// operand) would have reached the window's general error box: it is
+// gathered with the other boxes, and the next command goes on.
 // The boxes gathered before the first command changed are dropped.
 void Calculator::replay(const SpanStart& start, Journal journal,
                         const Journal::Corrected& corrected, std::vector<std::string>& boxes) {
     spanStart_ = start;
-    operands_ = Operands(start.operands);
-    step_ = start.step;
-    memoryRecalled_ = start.memoryRecalled;
+    entry_ = start.entry;
+    chain_ = start.chain;
+    memories_ = start.memories;
+    options_ = start.options;
     clearKeyEnabled_ = start.clearKeyEnabled;
     journal_ = std::move(journal);
     for (std::size_t i = 0; i < corrected.commands.size(); ++i) {
@@ -178,12 +183,12 @@ void Calculator::replay(const SpanStart& start, Journal journal,
         if (i == corrected.firstChanged) {
             boxes.clear();
         }
-        journal_.record(command);
         if (command.skippedBy != noIndex) {
+            record(command);
             continue;
         }
         try {
-            execute(command);
+            run(command);
         } catch (const CalcError& error) {
             events_->noticeShown(NoticeKind::Message, error.what());
         }

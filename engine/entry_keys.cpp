@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keys that type and correct a number: the digits and the comma, the
-// sign, "E", "C", Delete and the reset key.
+// The keys that type and clear a number: the digits and the comma, the sign,
+// "E", "C", Delete and the reset key.
 #include "engine/calculator.h"
 
 #include "engine/sheet_lines.h"
@@ -9,10 +9,9 @@
 namespace zyg {
 
 Entry Calculator::putDigitOrComma(char ch) {
-    step_.storeArmed = false;
-    memoryRecalled_ = false;
-    journal_.entered(operands_.active());
-    const Entry entry = operands_.enterCharacter(ch);
+    memories_.disarmStore();
+    memories_.setRecalled(false);
+    const Entry entry = entry_.enterCharacter(ch);
     if (entry == Entry::PastLimit || entry == Entry::InsideNumber) {
         optionalNotice(NoticeKind::Information, texts::endOfNumber);
     }
@@ -29,28 +28,27 @@ Entry Calculator::enterCharacter(char ch) {
 
 // While a function result is shown the digit and comma buttons do nothing.
 void Calculator::digitButton(char ch) {
-    if (!step_.functionResultShown) {
+    if (!chain_.state().functionResultShown) {
         putDigitOrComma(ch);
     }
     endErrorState();
 }
 
 void Calculator::endErrorState() {
-    if (step_.inError) {
+    if (chain_.state().inError) {
         resetAfterError();
-        step_.inError = false;
+        chain_.state().inError = false;
         refreshDisplay();
     }
 }
 
 void Calculator::signKey() {
-    journal_.entered(operands_.toggleSign());
+    entry_.toggleSign();
     refreshDisplay();
 }
 
 void Calculator::exponentKey() {
-    journal_.entered(operands_.active());
-    if (operands_.startExponent() == ExponentStart::NoRoom) {
+    if (entry_.startExponent() == ExponentStart::NoRoom) {
         optionalNotice(NoticeKind::Information, texts::exponentRefused);
         return;
     }
@@ -59,23 +57,22 @@ void Calculator::exponentKey() {
     (void)displayText();
 }
 
-void Calculator::correctionKey() {
-    if (!step_.functionResultShown) {
+void Calculator::clearEntryKey() {
+    if (!chain_.state().functionResultShown) {
         deleteKey();
     }
 }
 
 // Right after a memory recall, neither "C" nor Delete deletes anything.
 void Calculator::deleteKey() {
-    if (!memoryRecalled_) {
-        journal_.entered(operands_.active());
-        operands_.deleteLast();
+    if (!memories_.recalled()) {
+        entry_.deleteLast();
         refreshDisplay();
     }
 }
 
 void Calculator::resetKey() {
-    step_.functionResultShown = false;
+    chain_.state().functionResultShown = false;
     reset(ResetKind::Normal);
     refreshDisplay();
     appendLines(sheet::resetBlock());

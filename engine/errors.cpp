@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/errors.h"
 
+#include "engine/texts.h"
+
 namespace zyg {
 
 namespace {
@@ -19,7 +21,7 @@ FloatOverflow::FloatOverflow() : CalcError("Débordement en virgule flottante") 
 FloatDivisionByZero::FloatDivisionByZero() : CalcError("Division par zéro en virgule flottante") {}
 
 FloatInvalidOperation::FloatInvalidOperation()
-    : CalcError("Opération en virgule flottante incorrecte") {}
+    : CalcError(std::string(texts::floatInvalidOperation)) {}
 
 FileError::FileError(FileFault fault) : CalcError(textFor(fault)), fault_(fault) {}
 

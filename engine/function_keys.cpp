@@ -10,31 +10,29 @@ namespace zyg {
 // entry moves on to operand 2, so that it carries the operand that received
 // the result.
 void Calculator::functionKey(FunctionCode code) {
-    const Step step = operands_.applyFunction(code);
-    if (step == Step::Done || step == Step::ZeroResult) {
-        journal_.computed(operands_.active());
+    const ComputeOutcome outcome = entry_.applyFunction(code);
+    if (outcome == ComputeOutcome::Done) {
+        chain_.state().functionResultShown = true;
+    } else if (outcome != ComputeOutcome::ZeroResult) {
+        stepFailed(outcome, texts::functionOverflow);
     }
-    if (step == Step::Done) {
-        step_.functionResultShown = true;
-    } else if (step != Step::ZeroResult) {
-        stepFailed(step, texts::functionOverflow);
-    }
-    if (!step_.inError) {
-        writeSheet(' ', code);
+    if (!chain_.state().inError) {
+        writeFirstOperandLine();
+        writeFunctionLine(code);
     }
     refreshDisplay();
-    if (step_.inError) {
-        step_.inError = false;
+    if (chain_.state().inError) {
+        chain_.state().inError = false;
         resetAfterError();
         return;
     }
-    if (operands_.active() == firstOperand) {
-        operands_.moveToSecondOperand();
+    if (entry_.active() == firstOperand) {
+        entry_.moveToSecondOperand();
     }
     // Every function key ends entry, as pi does: the cursor would otherwise
     // stay where typing left it, and a digit typed next would overwrite a
     // character inside the result or the cleared operand 2.
-    operands_.lockEntry();
+    entry_.lockEntry();
 }
 
 } // namespace zyg

@@ -13,10 +13,6 @@ namespace zyg {
 
 namespace {
 
-bool isEntry(NumberSource source) {
-    return source < noNumberSource;
-}
-
 // The value a pasted text enters, or none when it is no number.
 std::optional<double> pastedValue(std::string_view text) {
     const PasteReading reading = readPastedNumber(text);
@@ -35,11 +31,9 @@ std::optional<double> pastedValue(std::string_view text) {
 
 } // namespace
 
-void Journal::startSpan(bool operand1Cleared, bool operand2Cleared) {
+void Journal::startSpan() {
     texts_.clear();
     corrections_.clear();
-    startOperands_[0] = operand1Cleared ? clearedSource : elsewhereSource;
-    startOperands_[1] = operand2Cleared ? clearedSource : elsewhereSource;
     restart();
 }
 
@@ -47,14 +41,18 @@ void Journal::restart() {
     commands_.clear();
     entries_.clear();
     lines_.clear();
-    std::copy(std::begin(startOperands_), std::end(startOperands_), std::begin(operands_));
-    std::fill(std::begin(tapes_), std::end(tapes_), elsewhereSource);
 }
 
-void Journal::record(Command command) {
-    if (on_) {
-        command.entry = noIndex;
-        commands_.push_back(command);
+void Journal::record(Command command, const std::vector<std::uint32_t>& entered,
+                     const std::vector<WrittenLine>& lines) {
+    if (!on_) {
+        return;
+    }
+    command.entry = noIndex;
+    join(command, entered);
+    commands_.push_back(command);
+    for (const WrittenLine& line : lines) {
+        lineWritten(line);
     }
 }
 
@@ -63,58 +61,22 @@ std::uint32_t Journal::keepText(std::string_view text) {
     return static_cast<std::uint32_t>(texts_.size() - 1);
 }
 
-void Journal::entered(int operand) {
-    if (!on_) {
-        return;
+// An entry's number as the sheet took it is what the correction dialog
+// starts from.
+void Journal::lineWritten(const WrittenLine& line) {
+    NumberSource source = line.source;
+    if (source.isEntry()) {
+        EntryRecord& entry = entries_[source.entryIndex()];
+        entry.number = line.number;
+        if (!entry.whole) {
+            source = NumberSource::Kind::Elsewhere;
+        }
     }
-    const NumberSource source = operands_[operand - 1];
-    if (source == clearedSource) {
-        openEntry(operand);
-    } else if (isEntry(source)) {
-        join(operand, source);
-    }
-}
-
-void Journal::recalled(int operand) {
-    if (on_) {
-        openEntry(operand);
-    }
-}
-
-void Journal::computed(int operand) {
-    operands_[operand - 1] = computedSource;
-}
-
-void Journal::cleared(int operand) {
-    operands_[operand - 1] = clearedSource;
-}
-
-// The "0" typed before an operator is a number of its own: the digits typed
-// after it make another entry, unless the minus sign typed on it stays.
-void Journal::restarted(int operand, bool signKept) {
-    operands_[operand - 1] = signKept ? elsewhereSource : clearedSource;
-}
-
-void Journal::tapeTakes(int tape, int operand, const OperandText& text) {
-    const NumberSource source = operands_[operand - 1];
-    tapes_[tape - 1] = source;
-    if (on_ && isEntry(source)) {
-        entries_[source].number = text;
-    }
-}
-
-void Journal::tapeSet(int tape, NumberSource source) {
-    tapes_[tape - 1] = source;
-}
-
-void Journal::lineWritten(NumberSource source) {
-    if (on_) {
-        lines_.push_back(isEntry(source) && !entries_[source].whole ? elsewhereSource : source);
-    }
+    lines_.push_back(source);
 }
 
 std::string Journal::entryNumber(NumberSource entry) const {
-    const std::string_view text = entries_[entry].number.text();
+    const std::string_view text = entries_[entry.entryIndex()].number.text();
     const auto first = text.find_first_not_of(' ');
     const auto last = text.find_last_not_of(' ');
     return first == std::string_view::npos ? std::string()
@@ -128,7 +90,7 @@ std::vector<std::size_t> Journal::entryCommands(NumberSource entry) const {
         if (command.skippedBy != noIndex) {
             continue;
         }
-        if (command.entry == entry) {
+        if (command.entry == entry.entryIndex()) {
             positions.push_back(live);
         }
         ++live;
@@ -139,7 +101,7 @@ std::vector<std::size_t> Journal::entryCommands(NumberSource entry) const {
 Journal::Corrected Journal::correctedCommands(NumberSource entry, std::string_view text) {
     std::vector<std::size_t> at;
     for (std::size_t i = 0; i < commands_.size(); ++i) {
-        if (commands_[i].skippedBy == noIndex && commands_[i].entry == entry) {
+        if (commands_[i].skippedBy == noIndex && commands_[i].entry == entry.entryIndex()) {
             at.push_back(i);
         }
     }
@@ -178,28 +140,21 @@ void Journal::reserve(std::size_t commands, std::size_t lines) {
     lines_.reserve(lines);
 }
 
-void Journal::join(int operand, std::uint32_t entry) {
-    Command* command = current();
-    if (command == nullptr) {
+// One command in two entries: correcting either would undo part of the other.
+void Journal::join(Command& command, const std::vector<std::uint32_t>& entered) {
+    if (entered.empty()) {
         return;
     }
-    if (command->entry == noIndex) {
-        command->entry = entry;
-    } else if (command->entry != entry) {
-        // One command in two entries: correcting either would undo part of the other.
-        entries_[command->entry].whole = false;
-        entries_[entry].whole = false;
+    const std::uint32_t last = *std::max_element(entered.begin(), entered.end());
+    if (entries_.size() <= last) {
+        entries_.resize(last + 1);
     }
-    operands_[operand - 1] = entry;
-}
-
-void Journal::openEntry(int operand) {
-    if (current() == nullptr) {
-        operands_[operand - 1] = elsewhereSource;
-        return;
+    command.entry = entered.front();
+    if (entered.size() > 1) {
+        for (const std::uint32_t entry : entered) {
+            entries_[entry].whole = false;
+        }
     }
-    entries_.push_back({});
-    join(operand, static_cast<std::uint32_t>(entries_.size() - 1));
 }
 
 } // namespace zyg

@@ -7,6 +7,7 @@
 // of the span's start and computes the rest again when an entry is corrected.
 #pragma once
 
+#include "engine/number_source.h"
 #include "engine/operands.h"
 
 #include <cstdint>
@@ -41,45 +42,30 @@ struct Command {
     std::uint32_t entry = noIndex;
 };
 
-// Where a number comes from: an entry of the span (its index), or one of these.
-using NumberSource = std::uint32_t;
-inline constexpr NumberSource clearedSource = noIndex; // a cleared operand, nothing entered yet
-inline constexpr NumberSource computedSource = noIndex - 1;
-// Entered before the span or loaded, or made of more than one entry.
-inline constexpr NumberSource elsewhereSource = noIndex - 2;
-inline constexpr NumberSource noNumberSource = noIndex - 3; // a line without a number
+// A line written on the sheet: where its number comes from and, for an
+// entry's, the number as the sheet took it.
+struct WrittenLine {
+    NumberSource source;
+    OperandText number;
+};
 
 class Journal {
 public:
     explicit Journal(bool on) : on_(on) {}
     bool on() const { return on_; }
 
-    // Forgets the commands, entries and lines; each operand's number is
-    // cleared or comes from before the span.
-    void startSpan(bool operand1Cleared, bool operand2Cleared);
+    // Forgets the commands, entries and lines.
+    void startSpan();
 
-    void record(Command command);
+    // A command carried out: the entries it typed into (in the order the
+    // entry numbered them) and the lines it wrote. A command skipped by a
+    // correction did neither.
+    void record(Command command, const std::vector<std::uint32_t>& entered = {},
+                const std::vector<WrittenLine>& lines = {});
     // A pasted text, kept for the command that pastes it.
     std::uint32_t keepText(std::string_view text);
     const std::string& textOf(const Command& command) const { return texts_[command.text]; }
 
-    // An entry key acts on the operand: it goes on with the operand's entry,
-    // or begins one on a cleared operand.
-    void entered(int operand);
-    // A memory recall writes a whole new number: it begins an entry.
-    void recalled(int operand);
-    void computed(int operand);
-    void cleared(int operand);
-    // A zero operand started again; a kept minus sign belongs to no entry.
-    void restarted(int operand, bool signKept);
-
-    // The sheet's first-operand (1) or operator (2) value takes the operand's
-    // number, whose text the entry keeps for the correction dialog.
-    void tapeTakes(int tape, int operand, const OperandText& text);
-    void tapeSet(int tape, NumberSource source);
-    NumberSource tape(int tape) const { return tapes_[tape - 1]; }
-
-    void lineWritten(NumberSource source);
     std::size_t lineCount() const { return lines_.size(); }
     NumberSource lineSource(std::size_t line) const { return lines_[line]; }
     // The entry's number as the calculator held it when the line took it.
@@ -104,9 +90,8 @@ public:
 private:
     // Back to the span's start, keeping the texts and the corrections.
     void restart();
-    void join(int operand, std::uint32_t entry);
-    void openEntry(int operand);
-    Command* current() { return commands_.empty() ? nullptr : &commands_.back(); }
+    void join(Command& command, const std::vector<std::uint32_t>& entered);
+    void lineWritten(const WrittenLine& line);
 
     struct EntryRecord {
         OperandText number;
@@ -122,9 +107,6 @@ private:
     std::vector<NumberSource> lines_;
     std::vector<std::string> texts_;
     std::vector<Correction> corrections_;
-    NumberSource startOperands_[2] = {clearedSource, clearedSource};
-    NumberSource operands_[2] = {clearedSource, clearedSource};
-    NumberSource tapes_[2] = {elsewhereSource, elsewhereSource};
 };
 
 } // namespace zyg

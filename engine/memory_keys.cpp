@@ -13,41 +13,28 @@ constexpr int cursorAfterRecall = entryCursorLimit + 1;
 
 } // namespace
 
-double& Calculator::memoryOf(Key key) {
-    switch (key) {
-    case Key::MemoryF:
-        return step_.memoryF;
-    case Key::MemoryD:
-        return step_.memoryD;
-    default:
-        return step_.memoryM;
-    }
-}
-
 // With STO armed the current number is stored (never 0); with operand 2
 // active the memory is then recalled into it, and with operand 1 active a
 // recall happens only on a zero number without STO.
-void Calculator::memoryKey(Key key) {
-    double& memory = memoryOf(key);
-    const int active = operands_.active();
-    double value = operands_.value(active);
+void Calculator::memoryKey(Memory memory) {
+    double& stored = memories_.of(memory);
+    const int active = entry_.active();
+    double value = entry_.value(active);
     if (value == 0.0 && active == secondOperand) {
-        value = operands_.value(firstOperand);
+        value = entry_.value(firstOperand);
     }
-    if (step_.storeArmed && value != 0.0) {
-        memory = value;
-        operands_.endEntryAt(cursorAfterStore);
+    if (memories_.storeArmed() && value != 0.0) {
+        stored = value;
+        entry_.endEntryAt(cursorAfterStore);
     }
     const bool recall =
-        active == secondOperand || (operands_.isZero(firstOperand) && !step_.storeArmed);
+        active == secondOperand || (entry_.isZero(firstOperand) && !memories_.storeArmed());
     if (recall) {
-        journal_.recalled(active);
-        operands_.setValue(active, memory);
-        operands_.endEntryAt(cursorAfterRecall);
+        entry_.recall(stored, cursorAfterRecall);
         refreshDisplay();
-        memoryRecalled_ = true;
+        memories_.setRecalled(true);
     }
-    step_.storeArmed = false;
+    memories_.disarmStore();
 }
 
 } // namespace zyg

@@ -6,6 +6,9 @@
 // failed), and the calculator core decides what the user is told.
 #pragma once
 
+#include "engine/function_code.h"
+#include "engine/operator.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -85,9 +88,9 @@ enum class Entry {
 // The "E" key.
 enum class ExponentStart { Started, Refused, NoRoom };
 
-// A computation or a function. An error leaves the operands cleared on
-// operand 1, with 0 written there.
-enum class Step {
+// What became of a computation or a function. An error leaves the operands
+// cleared on operand 1, with 0 written there.
+enum class ComputeOutcome {
     Done,
     ZeroResult, // a function found or left zero
     DivisionByZero,
@@ -95,23 +98,20 @@ enum class Step {
     InvalidOperation,
 };
 
-// The one-operand functions, numbered as the function keys' tags.
-enum class FunctionCode : int { None = 0, Euro = 1, Franc = 2, SquareRoot = 3, Square = 4, Pi = 5 };
-
-// The four operations on the record's two texts, as written; "=" and a blank
-// (no operator pending) give the first operand. A value beyond the double
+// The four operations on the record's two texts, as written; "=" and no
+// operator give the first operand. A value beyond the double
 // range in an operand counts as an overflow.
 struct Computation {
     double value = 0.0;
-    Step step = Step::Done;
+    ComputeOutcome outcome = ComputeOutcome::Done;
 };
-Computation evaluate(const OperandRecord& record, char op);
+Computation evaluate(const OperandRecord& record, Operator op);
 
 class Operands {
 public:
     // Both operands cleared, operand 1 active, the mask "#0.##".
     Operands();
-    // Operands that start from a given state, for the tests.
+    // Operands that start from a given state.
     explicit Operands(const OperandsState& state) : s_(state) {}
 
     const OperandsState& state() const { return s_; }
@@ -153,8 +153,8 @@ public:
     void setDecimals(int option);
 
     // The pending operation into operand 1; operand 2 is cleared.
-    Step compute(char op);
-    Step applyFunction(FunctionCode code);
+    ComputeOutcome compute(Operator op);
+    ComputeOutcome applyFunction(FunctionCode code);
 
     // Copies the texts (their first length characters) and the active operand.
     void saveTo(OperandRecord& record) const;

@@ -3,7 +3,6 @@
 // 1 and the lines it writes on the sheet.
 #include "engine/calculator.h"
 
-#include "engine/errors.h"
 #include "engine/sheet_lines.h"
 #include "engine/texts.h"
 
@@ -12,115 +11,120 @@ namespace zyg {
 // An operator key first applies the pending operation when there is
 // something to apply it to, then makes its own operator the pending one. The
 // keyboard's operators leave functionResultShown and "C" as they were.
-void Calculator::operatorKey(char op, Source source) {
-    step_.storeArmed = false;
+void Calculator::operatorKey(Operator op, Source source) {
+    memories_.disarmStore();
     if (source == Source::Button) {
-        step_.functionResultShown = false;
+        chain_.state().functionResultShown = false;
         setClearKeyEnabled(true);
     }
-    operands_.endEntryAt(1);
-    if (computationDue()) {
-        applyPendingOperation();
+    entry_.endEntryAt(1);
+    const bool secondOperandTyped =
+        entry_.active() == secondOperand && !entry_.isZero(secondOperand);
+    if (chain_.computationDue(secondOperandTyped) &&
+        applyPendingOperation() == ComputeOutcome::InvalidOperation) {
+        // Zero by zero: no key sequence computes it (operand 2 is never zero
+        // here). The key stops where the computation stopped.
+        notice(NoticeKind::GeneralError, texts::floatInvalidOperation);
+        return;
     }
 
     refreshDisplay();
-    if (step_.inError) {
+    if (chain_.state().inError) {
         resetAfterError();
-        step_.inError = false;
+        chain_.state().inError = false;
         return; // after an error no operator is pending
     }
 
-    step_.pendingOperator = op;
-    if (op == '=' && !step_.chainStart) {
-        writeSheet('=', FunctionCode::None);
+    chain_.state().pendingOperator = op;
+    if (op == Operator::Equals && !chain_.state().chainStart) {
+        writeFirstOperandLine();
+        writeResultBlock();
     }
-    if (operands_.active() == firstOperand && !operands_.isZero(firstOperand)) {
-        operands_.moveToSecondOperand();
+    if (entry_.active() == firstOperand && !entry_.isZero(firstOperand)) {
+        entry_.moveToSecondOperand();
     }
-    if (operands_.restartIfZero()) {
-        journal_.restarted(operands_.active(), operands_.state().activeOperand == firstOperand
-                                                   ? operands_.state().operand1.at(1) == '-'
-                                                   : operands_.state().operand2.at(1) == '-');
-    }
-}
-
-// A typed second operand, or "=" pending once a chain has begun.
-bool Calculator::computationDue() {
-    const bool secondOperandTyped =
-        operands_.active() == secondOperand && !operands_.isZero(secondOperand);
-    return secondOperandTyped || (step_.pendingOperator == '=' && !step_.chainStart);
+    entry_.restartIfZero();
 }
 
 // Computes the pending operation into operand 1 and writes the first-operand
 // and operator lines; a zero result ends the chain with its block.
-void Calculator::applyPendingOperation() {
-    if (step_.chainStart) {
-        step_.tapeValue1 = operands_.value(firstOperand);
-        journal_.tapeTakes(1, firstOperand, operands_.state().operand1);
+ComputeOutcome Calculator::applyPendingOperation() {
+    if (chain_.state().chainStart) {
+        chain_.take(SheetValue::FirstOperandLine, entry_.value(firstOperand),
+                    entry_.source(firstOperand), entry_.text(firstOperand));
     }
-    step_.tapeValue2 = operands_.value(secondOperand);
-    journal_.tapeTakes(2, secondOperand, operands_.state().operand2);
-    step_.appliedOperator = step_.pendingOperator;
-    const Step step = operands_.compute(step_.pendingOperator);
-    journal_.computed(firstOperand);
-    journal_.cleared(secondOperand);
-    if (step == Step::InvalidOperation) {
-        // Zero by zero: no key sequence computes it (operand 2 is never
-        // zero here); the window's general error box tells it.
-        throw FloatInvalidOperation();
+    chain_.take(SheetValue::OperatorLine, entry_.value(secondOperand), entry_.source(secondOperand),
+                entry_.text(secondOperand));
+    const Operator applied = chain_.state().pendingOperator;
+    chain_.state().appliedOperator = applied;
+    const ComputeOutcome outcome = entry_.compute(applied);
+    if (outcome == ComputeOutcome::InvalidOperation) {
+        return outcome;
     }
-    if (step != Step::Done) {
-        stepFailed(step, texts::operationOverflow);
+    if (outcome != ComputeOutcome::Done) {
+        stepFailed(outcome, texts::operationOverflow);
     }
 
-    if (!operands_.isZero(firstOperand)) {
-        writeSheet(' ', FunctionCode::None);
+    if (!entry_.isZero(firstOperand)) {
+        writeFirstOperandLine();
+        chain_.takeComputed(SheetValue::FirstOperandLine, entry_.value(entry_.active()));
     }
-    if (!step_.chainStart) {
-        step_.tapeValue1 = operands_.value(firstOperand);
-        journal_.tapeSet(1, computedSource);
+    if (!chain_.state().chainStart) {
+        chain_.takeComputed(SheetValue::FirstOperandLine, entry_.value(firstOperand));
     }
-    if (step_.inError) {
-        return;
+    if (chain_.state().inError) {
+        return outcome;
     }
-    if (step_.appliedOperator != '=') {
-        writeSheet(step_.appliedOperator, FunctionCode::None);
+    if (applied == Operator::None) {
+        // No operator was pending (digits typed after a function result):
+        // the first operand goes on as computed, and no operator line.
+        writeFirstOperandLine();
+        chain_.takeComputed(SheetValue::FirstOperandLine, entry_.value(entry_.active()));
+    } else if (applied != Operator::Equals) {
+        writeFirstOperandLine();
+        writeOperatorLine(applied);
     }
-    if (operands_.isZero(firstOperand) && !step_.chainStart) {
+    if (entry_.isZero(firstOperand) && !chain_.state().chainStart) {
         reset(ResetKind::Normal);
         appendLines(sheet::zeroResultBlock());
     }
-    operands_.startOverOnFirstOperand();
+    entry_.startOverOnFirstOperand();
+    return outcome;
 }
 
-// The lines of one step: the first-operand line at the start of a chain,
-// then the operator line, the result block or the function line.
-void Calculator::writeSheet(char opChar, FunctionCode code) {
-    const std::string mask = operands_.mask();
-    if (step_.chainStart) {
-        if (const std::string line = sheet::firstOperandLine(mask, step_.tapeValue1);
-            !line.empty()) {
-            appendLine(line, journal_.tape(1));
-        }
-        step_.chainStart = false;
+// The first-operand line, at the start of a chain only.
+void Calculator::writeFirstOperandLine() {
+    if (!chain_.state().chainStart) {
+        return;
     }
-    if (const std::string line = sheet::operatorLine(opChar, mask, step_.tapeValue2);
+    const SheetValue first = SheetValue::FirstOperandLine;
+    if (const std::string line = sheet::firstOperandLine(entry_.mask(), chain_.value(first));
         !line.empty()) {
-        appendLine(line, journal_.tape(2));
+        appendLine(line, chain_.source(first), chain_.number(first));
     }
-    if (opChar == '=') {
-        const sheet::Lines block = sheet::resultBlock(mask, operands_.value(firstOperand));
-        appendLine(block[0]);
-        appendLine(block[1], computedSource);
+    chain_.state().chainStart = false;
+}
+
+void Calculator::writeOperatorLine(Operator op) {
+    const SheetValue second = SheetValue::OperatorLine;
+    if (const std::string line = sheet::operatorLine(op, entry_.mask(), chain_.value(second));
+        !line.empty()) {
+        appendLine(line, chain_.source(second), chain_.number(second));
     }
-    if (opChar == ' ') {
-        step_.tapeValue1 = operands_.value(operands_.active());
-        journal_.tapeSet(1, computedSource);
-        if (const std::string line =
-                sheet::functionLine(static_cast<int>(code), mask, step_.tapeValue1);
-            !line.empty()) {
-            appendLine(line, computedSource);
-        }
+}
+
+void Calculator::writeResultBlock() {
+    const sheet::Lines block = sheet::resultBlock(entry_.mask(), entry_.value(firstOperand));
+    appendLine(block[0]);
+    appendLine(block[1], NumberSource::Kind::Computed);
+}
+
+// The function's result becomes the value the next chain starts from.
+void Calculator::writeFunctionLine(FunctionCode code) {
+    const double result = entry_.value(entry_.active());
+    chain_.takeComputed(SheetValue::FirstOperandLine, result);
+    if (const std::string line = sheet::functionLine(code, entry_.mask(), result); !line.empty()) {
+        appendLine(line, NumberSource::Kind::Computed);
     }
 }
 

@@ -25,12 +25,11 @@ void Calculator::pasteNumber(std::string_view text) {
         notice(NoticeKind::Information, numberRefusal(*refusal, texts::pasteRefused));
         return;
     }
+    Command command{CommandKind::Paste};
     if (journal_.on()) {
-        Command command{CommandKind::Paste};
         command.text = journal_.keepText(text);
-        journal_.record(command);
     }
-    enterPasted(std::get<PastedNumber>(reading));
+    run(command, &std::get<PastedNumber>(reading));
 }
 
 void Calculator::enterPasted(const PastedNumber& number) {
@@ -43,11 +42,11 @@ void Calculator::enterPasted(const PastedNumber& number) {
     if (number.exponentDigits.empty()) {
         return;
     }
-    const bool exponentBefore = operands_.exponentMode();
+    const bool exponentBefore = entry_.exponentMode();
     exponentKey();
     // Refused ("E" on a number too long, or entry already in an exponent):
     // the exponent's digits would be taken as the number's.
-    if (exponentBefore || !operands_.exponentMode()) {
+    if (exponentBefore || !entry_.exponentMode()) {
         return;
     }
     if (number.exponentNegative) {

@@ -84,19 +84,21 @@ Lines errorBlock() {
     return bannerBlock(errorBanner);
 }
 
-std::string functionPrefix(int functionCode) {
-    switch (functionCode) {
-    case 1:
+std::string functionPrefix(FunctionCode code) {
+    switch (code) {
+    case FunctionCode::Euro:
         return "Conversion en Euro... ";
-    case 2:
+    case FunctionCode::Franc:
         return "Conversion en Franc... ";
-    case 3:
+    case FunctionCode::SquareRoot:
         return "racine... ";
-    case 4:
+    case FunctionCode::Square:
         return "carré... ";
-    default:
-        return {};
+    case FunctionCode::None:
+    case FunctionCode::Pi:
+        break;
     }
+    return {};
 }
 
 std::string formatValue(std::string_view mask, double x) {
@@ -111,19 +113,19 @@ std::string firstOperandLine(std::string_view mask, double value) {
     return value != 0.0 ? ' ' + formatValue(mask, value) : std::string();
 }
 
-std::string operatorLine(char op, std::string_view mask, double value) {
-    if (op == ' ' || op == '=' || value == 0.0) {
+std::string operatorLine(Operator op, std::string_view mask, double value) {
+    if (op == Operator::None || op == Operator::Equals || value == 0.0) {
         return {};
     }
-    return std::string{op, ' '} + formatValue(mask, value);
+    return std::string{operatorCharacter(op), ' '} + formatValue(mask, value);
 }
 
 Lines resultBlock(std::string_view mask, double result) {
     return {separatorLine, resultPrefix + formatValue(mask, result)};
 }
 
-std::string functionLine(int functionCode, std::string_view mask, double value) {
-    const std::string prefix = functionPrefix(functionCode);
+std::string functionLine(FunctionCode code, std::string_view mask, double value) {
+    const std::string prefix = functionPrefix(code);
     return prefix.empty() ? prefix : prefix + formatValue(mask, value);
 }
 
@@ -132,10 +134,10 @@ LineNumber numberOnLine(std::string_view line) {
         return Numberless::WithoutNumber;
     }
     const std::array<std::string, 9> prefixes = {resultPrefix,
-                                                 functionPrefix(1),
-                                                 functionPrefix(2),
-                                                 functionPrefix(3),
-                                                 functionPrefix(4),
+                                                 functionPrefix(FunctionCode::Euro),
+                                                 functionPrefix(FunctionCode::Franc),
+                                                 functionPrefix(FunctionCode::SquareRoot),
+                                                 functionPrefix(FunctionCode::Square),
                                                  "+ ",
                                                  "- ",
                                                  "* ",

@@ -4,6 +4,9 @@
 // chain, and the sheet's heading.
 #pragma once
 
+#include "engine/function_code.h"
+#include "engine/operator.h"
+
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,16 +37,16 @@ Lines errorBlock();
 
 // The prefix of the line a function step writes (Euro 1 to square 4); empty
 // when it writes none (pi, or no function).
-std::string functionPrefix(int functionCode);
+std::string functionPrefix(FunctionCode code);
 
 // x under a display mask, cut to 25 characters.
 std::string formatValue(std::string_view mask, double x);
 
 // The lines of one step; each is empty when the step writes none.
 std::string firstOperandLine(std::string_view mask, double value);
-std::string operatorLine(char op, std::string_view mask, double value);
+std::string operatorLine(Operator op, std::string_view mask, double value);
 Lines resultBlock(std::string_view mask, double result);
-std::string functionLine(int functionCode, std::string_view mask, double value);
+std::string functionLine(FunctionCode code, std::string_view mask, double value);
 
 // Why a line gives no number to take back.
 enum class Numberless {

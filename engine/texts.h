@@ -17,6 +17,10 @@ inline constexpr std::string_view operationOverflow = "DEPACEMENT DE CAPACITE!!"
 inline constexpr std::string_view functionOverflow = "DEPASSEMENT DE CAPACITE!!";
 inline constexpr std::string_view invalidFunction = "OPERATION NON VALIDE!!";
 
+// The general error box; the box ends it with a full stop.
+inline constexpr std::string_view floatInvalidOperation =
+    "Opération en virgule flottante incorrecte";
+
 // The "Information" box.
 inline constexpr std::string_view endOfNumber = "FIN DE PRISE EN COMPTE\rDU NOMBRE";
 inline constexpr std::string_view exponentRefused =

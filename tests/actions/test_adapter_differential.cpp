@@ -236,7 +236,7 @@ private:
             shown << zyg::ScriptedDialogs::kindName(box.kind) + QStringLiteral(": ") + box.text;
         }
         ASSERT_EQ(shown.join(u'\n').toStdString(), core.boxes.join(u'\n').toStdString()) << where;
-        ASSERT_EQ(window->keyButton(zyg::Key::Correction)->isEnabled(), core.clearKeyEnabled)
+        ASSERT_EQ(window->keyButton(zyg::Key::ClearEntry)->isEnabled(), core.clearKeyEnabled)
             << where;
     }
 

@@ -68,8 +68,9 @@ inline bool sameState(const Calculator& got, const Calculator& want) {
         a.pendingOperator == b.pendingOperator && a.functionResultShown == b.functionResultShown &&
         a.messagesOn == b.messagesOn && a.memoryF == b.memoryF && a.memoryD == b.memoryD &&
         a.memoryM == b.memoryM && a.storeArmed == b.storeArmed && a.chainStart == b.chainStart &&
-        a.tapeValue1 == b.tapeValue1 && a.tapeValue2 == b.tapeValue2 &&
-        a.appliedOperator == b.appliedOperator && a.inError == b.inError;
+        a.firstOperandLineValue == b.firstOperandLineValue &&
+        a.operatorLineValue == b.operatorLineValue && a.appliedOperator == b.appliedOperator &&
+        a.inError == b.inError;
     return operands && steps && got.memoryRecalled() == want.memoryRecalled() &&
            got.clearKeyEnabled() == want.clearKeyEnabled();
 }

@@ -12,7 +12,7 @@ namespace zyg::test {
 
 const std::map<std::string, Key, std::less<>> namedKeys = {
     {"+", Key::Plus},     {"-", Key::Minus},   {"*", Key::Times},     {"/", Key::Divide},
-    {"=", Key::Equals},   {"+/-", Key::Sign},  {"E", Key::Exponent},  {"C", Key::Correction},
+    {"=", Key::Equals},   {"+/-", Key::Sign},  {"E", Key::Exponent},  {"C", Key::ClearEntry},
     {"zero", Key::Reset}, {"Euro", Key::Euro}, {"Franc", Key::Franc}, {"rc", Key::SquareRoot},
     {"x2", Key::Square},  {"pi", Key::Pi},     {"STO", Key::Store},   {"F", Key::MemoryF},
     {"D", Key::MemoryD},  {"M", Key::MemoryM},

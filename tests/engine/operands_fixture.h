@@ -12,6 +12,7 @@
 
 namespace zyg::operands_test {
 
+using zyg::ComputeOutcome;
 using zyg::Entry;
 using zyg::ExponentStart;
 using zyg::firstOperand;
@@ -21,7 +22,6 @@ using zyg::Operands;
 using zyg::OperandsState;
 using zyg::OperandText;
 using zyg::secondOperand;
-using zyg::Step;
 
 // A typed operand: the cleared text overwritten from position 1, length 25.
 inline OperandText typed(std::string_view start) {

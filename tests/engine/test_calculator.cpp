@@ -35,7 +35,7 @@ TEST_P(Sequences, ShowWriteAndLeave) {
     EXPECT_EQ(observer.sheet, sheetLines(c.sheet));
     EXPECT_EQ(observer.boxes, c.boxes);
     if (const std::string_view after = c.after; !after.empty()) {
-        EXPECT_EQ(calc.state().pendingOperator, after[0]);
+        EXPECT_EQ(zyg::operatorCharacter(calc.state().pendingOperator), after[0]);
         EXPECT_EQ(calc.state().activeOperand, after[1] - '0');
     }
     EXPECT_EQ(observer.clearKeyEnabled, c.clearKeyEnabled);

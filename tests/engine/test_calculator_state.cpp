@@ -114,14 +114,14 @@ TEST(CalculatorCharacters, DigitsCommaPointOperatorsAndEquals) {
 
 TEST_F(Session, StartValues) {
     const zyg::EngineState state = calc.state();
-    EXPECT_EQ(state.pendingOperator, ' ');
+    EXPECT_EQ(state.pendingOperator, zyg::Operator::None);
     EXPECT_FALSE(state.functionResultShown);
     EXPECT_TRUE(state.messagesOn);
     EXPECT_EQ(state.memoryF + state.memoryD + state.memoryM, 0.0);
     EXPECT_FALSE(state.storeArmed);
     EXPECT_TRUE(state.chainStart);
-    EXPECT_EQ(state.tapeValue1 + state.tapeValue2, 0.0);
-    EXPECT_EQ(state.appliedOperator, '\0');
+    EXPECT_EQ(state.firstOperandLineValue + state.operatorLineValue, 0.0);
+    EXPECT_EQ(state.appliedOperator, zyg::Operator::None);
     EXPECT_FALSE(state.inError);
     EXPECT_TRUE(state.operand1.isCleared());
     EXPECT_EQ(state.cursorLimit, 22);
@@ -140,10 +140,10 @@ TEST_F(Session, ErrorResetKeepsMemoriesFlagsAndOptions) {
     EXPECT_TRUE(state.functionResultShown);
     EXPECT_EQ(state.displayMask.text(), "#0.####");
     EXPECT_EQ(state.decimalSpan, 5);
-    EXPECT_EQ(state.pendingOperator, ' ');
+    EXPECT_EQ(state.pendingOperator, zyg::Operator::None);
     EXPECT_TRUE(state.chainStart);
-    EXPECT_EQ(state.tapeValue1 + state.tapeValue2, 0.0);
-    EXPECT_EQ(state.appliedOperator, ' ');
+    EXPECT_EQ(state.firstOperandLineValue + state.operatorLineValue, 0.0);
+    EXPECT_EQ(state.appliedOperator, zyg::Operator::None);
     EXPECT_FALSE(state.inError);
     EXPECT_TRUE(state.operand1.isCleared());
     EXPECT_EQ(state.cursor, 1);
@@ -217,7 +217,7 @@ TEST_F(Session, LoadKeepsWhatTheRecordDoesNotHold) {
     calc.load(record);
     EXPECT_EQ(observer.display, "7");
     EXPECT_EQ(calc.state().activeOperand, zyg::secondOperand) << "an active operand 1 becomes 2";
-    EXPECT_EQ(calc.state().pendingOperator, '=');
+    EXPECT_EQ(calc.state().pendingOperator, zyg::Operator::Equals);
     EXPECT_EQ(calc.state().memoryM, 4.0);
     EXPECT_FALSE(observer.clearKeyEnabled);
 

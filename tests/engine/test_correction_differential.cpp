@@ -84,7 +84,7 @@ void expectSame(const Session& got, const Session& want, const std::string& wher
 }
 
 constexpr std::string_view typable = "0123456789,.+-*/=";
-constexpr std::array<Key, 10> otherKeys = {Key::Comma,  Key::Sign, Key::Exponent, Key::Correction,
+constexpr std::array<Key, 10> otherKeys = {Key::Comma,  Key::Sign, Key::Exponent, Key::ClearEntry,
                                            Key::Equals, Key::Plus, Key::Minus,    Key::Times,
                                            Key::Divide, Key::Reset};
 constexpr std::array<Key, 9> rareKeys = {Key::Euro,    Key::Franc,   Key::SquareRoot,
@@ -122,13 +122,13 @@ Command randomCommand(Random& random, Calculator& calc) {
     if (roll < 191) {
         return {Command::Boxes};
     }
-    if (roll < 194 && calc.state().pendingOperator == '=') {
+    if (roll < 194 && calc.state().pendingOperator == zyg::Operator::Equals) {
         return {Command::Saved};
     }
     if (roll < 197) {
         return {Command::StartSpan};
     }
-    if (calc.state().pendingOperator == '=') {
+    if (calc.state().pendingOperator == zyg::Operator::Equals) {
         return {Command::Load, 0, {}, *calc.recordToSave()};
     }
     return {Command::Key, static_cast<int>(Key::Equals)};

@@ -38,7 +38,7 @@ TEST_P(ComputeTable, WritesTheResultIntoOperand1) {
         s.operand2 = typed(c.operand2);
         s.commaEntered = true;
     });
-    EXPECT_EQ(calc.compute(c.op), Step::Done);
+    EXPECT_EQ(calc.compute(*zyg::operatorOfCharacter(c.op)), ComputeOutcome::Done);
     EXPECT_EQ(textOf(calc.state().operand1), c.result);
     EXPECT_TRUE(calc.state().operand2.isCleared());
     EXPECT_FALSE(calc.state().commaEntered);
@@ -67,8 +67,8 @@ TEST_F(Engine, ChainedOverflowReportsAndClears) {
     restartWith([](OperandsState& s) { s.operand1 = typed(" 1E99"); });
     for (int step = 1; step <= 3; ++step) {
         restartWith([](OperandsState& s) { s.operand2 = typed(" 1E99"); });
-        const Step result = calc.compute('*');
-        EXPECT_EQ(result, step < 3 ? Step::Done : Step::Overflow) << step;
+        const ComputeOutcome result = calc.compute(zyg::Operator::Times);
+        EXPECT_EQ(result, step < 3 ? ComputeOutcome::Done : ComputeOutcome::Overflow) << step;
     }
     EXPECT_EQ(textOf(calc.state().operand1), " 0");
     EXPECT_TRUE(calc.state().operand2.isCleared());
@@ -81,7 +81,7 @@ TEST_F(Engine, DivisionByZeroReportsAndClears) {
         s.operand1 = typed(" 5");
         s.operand2 = typed(" 0");
     });
-    EXPECT_EQ(calc.compute('/'), Step::DivisionByZero);
+    EXPECT_EQ(calc.compute(zyg::Operator::Divide), ComputeOutcome::DivisionByZero);
     EXPECT_EQ(textOf(calc.state().operand1), " 0");
     EXPECT_TRUE(calc.state().operand2.isCleared());
 }
@@ -92,7 +92,7 @@ TEST_F(Engine, ZeroByZeroIsAnInvalidOperationThatChangesNothing) {
         s.operand1 = typed(" 0,");
         s.operand2 = typed(" 0");
     });
-    EXPECT_EQ(calc.compute('/'), Step::InvalidOperation);
+    EXPECT_EQ(calc.compute(zyg::Operator::Divide), ComputeOutcome::InvalidOperation);
     EXPECT_EQ(textOf(calc.state().operand1), padded(" 0,0"));
     EXPECT_EQ(textOf(calc.state().operand2), padded(" 0"));
 }
@@ -104,15 +104,15 @@ TEST_F(Engine, ResultsWrittenBeyondTheRangeOverflow) {
         s.operand1 = typed(" 1,79769313486232E115");
         s.operand2 = typed(" 9,999999999999975E192");
     });
-    EXPECT_EQ(calc.compute('*'), Step::Overflow);
+    EXPECT_EQ(calc.compute(zyg::Operator::Times), ComputeOutcome::Overflow);
     EXPECT_EQ(textOf(calc.state().operand1), " 0");
 
     restartWith([](OperandsState& s) { s.operand1 = typed(" 1,3407807929942596E154"); });
-    EXPECT_EQ(calc.applyFunction(FunctionCode::Square), Step::Overflow);
+    EXPECT_EQ(calc.applyFunction(FunctionCode::Square), ComputeOutcome::Overflow);
     EXPECT_EQ(textOf(calc.state().operand1), " 0");
 
     restartWith([](OperandsState& s) { s.operand1 = typed(" 1,34078079299425E154"); });
-    EXPECT_EQ(calc.applyFunction(FunctionCode::Square), Step::Done);
+    EXPECT_EQ(calc.applyFunction(FunctionCode::Square), ComputeOutcome::Done);
     EXPECT_EQ(textOf(calc.state().operand1), " 1,79769313486229E308");
 }
 
@@ -120,26 +120,27 @@ TEST(Evaluate, ReportsWhatGoesWrong) {
     OperandRecord record;
     record.operand1 = typed(" 0");
     record.operand2 = typed(" 0");
-    EXPECT_EQ(zyg::evaluate(record, '/').step, Step::InvalidOperation);
+    EXPECT_EQ(zyg::evaluate(record, zyg::Operator::Divide).outcome,
+              ComputeOutcome::InvalidOperation);
 
     record.operand1 = typed(" 1 2");
-    EXPECT_THROW(zyg::evaluate(record, '+'), zyg::NotANumber);
+    EXPECT_THROW(zyg::evaluate(record, zyg::Operator::Plus), zyg::NotANumber);
 
     // A value beyond the double range in an operand is an overflow of the step.
     record.operand1.assign(" 1E400");
     record.operand2.assign("-1E400");
-    const zyg::Computation overflow = zyg::evaluate(record, '+');
+    const zyg::Computation overflow = zyg::evaluate(record, zyg::Operator::Plus);
     EXPECT_EQ(overflow.value, 0.0);
-    EXPECT_EQ(overflow.step, Step::Overflow);
+    EXPECT_EQ(overflow.outcome, ComputeOutcome::Overflow);
 }
 
 TEST(Evaluate, WorksOnTheRecordItIsGiven) {
     OperandRecord record;
     record.operand1 = typed(" 6");
     record.operand2 = typed(" 4");
-    EXPECT_EQ(zyg::evaluate(record, '-').value, 2.0);
-    EXPECT_EQ(zyg::evaluate(record, '*').value, 24.0);
-    EXPECT_EQ(zyg::evaluate(record, '=').value, 6.0);
+    EXPECT_EQ(zyg::evaluate(record, zyg::Operator::Minus).value, 2.0);
+    EXPECT_EQ(zyg::evaluate(record, zyg::Operator::Times).value, 24.0);
+    EXPECT_EQ(zyg::evaluate(record, zyg::Operator::Equals).value, 6.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -157,7 +158,7 @@ class FunctionTable : public Engine, public ::testing::WithParamInterface<Functi
 TEST_P(FunctionTable, WritesTheResultIntoTheActiveOperand) {
     const FunctionCase& c = GetParam();
     press(calc, c.operand1);
-    EXPECT_EQ(calc.applyFunction(c.code), Step::Done);
+    EXPECT_EQ(calc.applyFunction(c.code), ComputeOutcome::Done);
     EXPECT_EQ(textOf(calc.state().operand1), c.result);
     EXPECT_EQ(calc.state().activeOperand, firstOperand);
 }
@@ -188,7 +189,7 @@ TEST_F(Engine, FunctionOnZeroChangesNothing) {
     for (FunctionCode code : {FunctionCode::Euro, FunctionCode::Franc, FunctionCode::SquareRoot,
                               FunctionCode::Square}) {
         const int tag = static_cast<int>(code);
-        EXPECT_EQ(calc.applyFunction(code), Step::ZeroResult) << tag;
+        EXPECT_EQ(calc.applyFunction(code), ComputeOutcome::ZeroResult) << tag;
         EXPECT_TRUE(calc.state().operand1.isCleared()) << tag;
         EXPECT_EQ(calc.state().activeOperand, firstOperand) << tag;
     }
@@ -225,7 +226,7 @@ struct FunctionErrorCase {
     const char* name;
     double operand2;
     FunctionCode code;
-    Step step;
+    ComputeOutcome step;
 };
 
 class FunctionErrors : public Engine, public ::testing::WithParamInterface<FunctionErrorCase> {};
@@ -242,12 +243,12 @@ TEST_P(FunctionErrors, ClearTheOperands) {
     EXPECT_EQ(calc.displayText(), " 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Engine, FunctionErrors,
-                         ::testing::Values(FunctionErrorCase{"root_of_negative", -4,
-                                                             FunctionCode::SquareRoot,
-                                                             Step::InvalidOperation},
-                                           FunctionErrorCase{"square_overflow", 1e200,
-                                                             FunctionCode::Square, Step::Overflow}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Engine, FunctionErrors,
+    ::testing::Values(FunctionErrorCase{"root_of_negative", -4, FunctionCode::SquareRoot,
+                                        ComputeOutcome::InvalidOperation},
+                      FunctionErrorCase{"square_overflow", 1e200, FunctionCode::Square,
+                                        ComputeOutcome::Overflow}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -226,7 +226,7 @@ TEST(StateRecord, CoreRoundTrip) {
     EXPECT_EQ(state.operand1.text(), "-3,25" + std::string(20, ' ')); // typed: blanks after
     EXPECT_EQ(state.activeOperand, 2); // an active operand 1 comes back as 2
     EXPECT_EQ(state.cursor, state.cursorLimit + 1);
-    EXPECT_EQ(state.pendingOperator, '+'); // not stored
+    EXPECT_EQ(state.pendingOperator, zyg::Operator::Plus); // not stored
     EXPECT_EQ(events.display, "-3,25");
 }
 

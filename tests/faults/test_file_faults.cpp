@@ -30,7 +30,7 @@ TEST_F(FileFaults, SaveIntoAMissingFolderWritesNothing) {
         << qPrintable(boxes.front());
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
     EXPECT_EQ(pairAt(path("calc.zyg")), earlier);
-    EXPECT_TRUE(window->keyButton(zyg::Key::Correction)->isEnabled());
+    EXPECT_TRUE(window->keyButton(zyg::Key::ClearEntry)->isEnabled());
     expectWorkingOn();
 }
 
@@ -61,7 +61,7 @@ TEST_F(FileFaults, SaveOntoNamesTakenByFolders) {
     EXPECT_TRUE(QFileInfo(path("folder.zyg")).isDir());
     EXPECT_EQ(bytesOf(path("folder.zyg1.zy")), earlier.state);
 
-    EXPECT_TRUE(window->keyButton(zyg::Key::Correction)->isEnabled());
+    EXPECT_TRUE(window->keyButton(zyg::Key::ClearEntry)->isEnabled());
     expectWorkingOn();
 }
 
@@ -80,7 +80,7 @@ TEST_F(FileFaults, SaveIntoAFolderThatVanishedAfterItWasChosen) {
         << qPrintable(boxes.front());
     EXPECT_FALSE(QFileInfo::exists(path("sub")));
     EXPECT_EQ(pairAt(path("calc.zyg")), earlier);
-    EXPECT_TRUE(window->keyButton(zyg::Key::Correction)->isEnabled());
+    EXPECT_TRUE(window->keyButton(zyg::Key::ClearEntry)->isEnabled());
 
     // The same save, once the folder is back, goes through.
     ASSERT_TRUE(QDir().mkdir(path("sub")));
@@ -106,7 +106,7 @@ TEST_F(FileFaults, SaveIntoAReadOnlyFolder) {
     EXPECT_EQ(pairAt(name), earlier);
     EXPECT_EQ(QDir(path("readonly")).entryList(QDir::Files),
               QStringList({QStringLiteral("calc.zyg"), QStringLiteral("calc.zyg1.zy")}));
-    EXPECT_TRUE(window->keyButton(zyg::Key::Correction)->isEnabled());
+    EXPECT_TRUE(window->keyButton(zyg::Key::ClearEntry)->isEnabled());
     expectWorkingOn();
 }
 
@@ -151,7 +151,7 @@ TEST_F(FileFaults, SaveOntoAFullFileSystem) {
     EXPECT_EQ(pairAt(name), earlier);
     EXPECT_EQ(QDir(path("small")).entryList(QDir::Files), filesBefore);
 
-    EXPECT_TRUE(window->keyButton(zyg::Key::Correction)->isEnabled());
+    EXPECT_TRUE(window->keyButton(zyg::Key::ClearEntry)->isEnabled());
     expectWorkingOn();
 }
 

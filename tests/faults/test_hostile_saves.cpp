@@ -37,7 +37,7 @@ protected:
         EXPECT_EQ(boxesAfter(seen), QStringList({box})) << qPrintable(what);
         EXPECT_EQ(pairAt(name), earlier) << qPrintable(what);
         EXPECT_EQ(entriesOf(folderPath), entries) << qPrintable(what);
-        EXPECT_TRUE(window->keyButton(zyg::Key::Correction)->isEnabled()) << qPrintable(what);
+        EXPECT_TRUE(window->keyButton(zyg::Key::ClearEntry)->isEnabled()) << qPrintable(what);
     }
 };
 

@@ -96,12 +96,12 @@ bool commandFrom(Action action, InputBytes& input, Calculator& calc, Command& co
         return true;
     case Saved:
         command = {Command::Saved};
-        return calc.state().pendingOperator == '=';
+        return calc.state().pendingOperator == zyg::Operator::Equals;
     case StartSpan:
         command = {Command::StartSpan};
         return true;
     default: // a load of the pair a save would write
-        if (calc.state().pendingOperator != '=') {
+        if (calc.state().pendingOperator != zyg::Operator::Equals) {
             return false;
         }
         command = {Command::Load, 0, {}, *calc.recordToSave()};

@@ -91,10 +91,10 @@ bool isSheetLine(std::string_view line) {
                                            "- ",
                                            "* ",
                                            "/ ",
-                                           sheet::functionPrefix(1),
-                                           sheet::functionPrefix(2),
-                                           sheet::functionPrefix(3),
-                                           sheet::functionPrefix(4)};
+                                           sheet::functionPrefix(zyg::FunctionCode::Euro),
+                                           sheet::functionPrefix(zyg::FunctionCode::Franc),
+                                           sheet::functionPrefix(zyg::FunctionCode::SquareRoot),
+                                           sheet::functionPrefix(zyg::FunctionCode::Square)};
     return std::any_of(std::begin(prefixes), std::end(prefixes), [&](const std::string& prefix) {
         return line.starts_with(prefix) && isSheetNumber(line.substr(prefix.size()));
     });
@@ -337,8 +337,8 @@ private:
                      "exponent %d mask %s pending '%c' function %d recalled %d C %d\n",
                      name.c_str(), op1.c_str(), op2.c_str(), state.activeOperand, state.cursor,
                      state.cursorLimit, state.commaEntered, state.exponentMode, mask.c_str(),
-                     state.pendingOperator, state.functionResultShown, calc_.memoryRecalled(),
-                     calc_.clearKeyEnabled());
+                     zyg::operatorCharacter(state.pendingOperator), state.functionResultShown,
+                     calc_.memoryRecalled(), calc_.clearKeyEnabled());
         std::fputs(window_.takeTrace().c_str(), stderr);
     }
 

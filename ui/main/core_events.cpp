@@ -22,6 +22,18 @@ bool isDigitOrComma(Key key) {
     return (key >= Key::Digit0 && key <= Key::Digit9) || key == Key::Comma;
 }
 
+BoxKind boxKindOf(NoticeKind kind) {
+    switch (kind) {
+    case NoticeKind::Message:
+        return BoxKind::Message;
+    case NoticeKind::Information:
+        return BoxKind::Information;
+    case NoticeKind::GeneralError:
+        break;
+    }
+    return BoxKind::General;
+}
+
 } // namespace
 
 // The digit and comma keys let earlier events (a click, a key, a repaint)
@@ -75,12 +87,11 @@ void MainWindow::spanLinesReplaced(const std::vector<std::string>& lines) {
 }
 
 void MainWindow::noticeShown(NoticeKind kind, const std::string& text) {
-    const BoxKind box = kind == NoticeKind::Message ? BoxKind::Message : BoxKind::Information;
-    dialogs_.showBox(box, QString::fromStdString(text));
+    dialogs_.showBox(boxKindOf(kind), QString::fromStdString(text));
 }
 
 void MainWindow::clearKeyEnabledChanged(bool enabled) {
-    keypad_->button(Key::Correction)->setEnabled(enabled);
+    keypad_->button(Key::ClearEntry)->setEnabled(enabled);
 }
 
 } // namespace zyg

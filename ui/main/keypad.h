@@ -32,7 +32,7 @@ enum class KeyFont {
 };
 
 // The status text a key shows while the pointer moves over it.
-enum class KeyHint { None, Correction, Reset, Euro, Franc, Memory };
+enum class KeyHint { None, ClearEntry, Reset, Euro, Franc, Memory };
 
 struct KeypadKey {
     const char* name;    // the layout name, which is the key's object name

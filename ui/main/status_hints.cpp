@@ -36,7 +36,7 @@ void StatusHints::showKeyHint(KeyHint hint) {
     case KeyHint::Reset:
         setText(QStringLiteral("Remise à ZERO..."));
         return;
-    case KeyHint::Correction:
+    case KeyHint::ClearEntry:
         setText(QStringLiteral("Annule la saisie d'un chiffre..."));
         return;
     case KeyHint::Memory:

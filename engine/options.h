@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace zyg {
+
+// The options beside the decimals, which the operands' mask keeps.
+struct Options {
+    // The information boxes option.
+    bool messagesOn = true;
+};
+
+} // namespace zyg

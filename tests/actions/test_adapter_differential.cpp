@@ -12,7 +12,8 @@
 // numberToCorrect, then, unless the dialog is cancelled, correctEntry with
 // the text confirmed, or on the heading refuseLineBeforeSpan. The window's
 // sheet begins with its heading, then the core's lines: its span begins on
-// line 1.
+// line 1. Since the core alone is the window's core, the engine's invariants
+// are checked on it after every action too.
 #include "app/application.h"
 #include "engine/calculator.h"
 #include "tests/support/window_fixture.h"
@@ -30,7 +31,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -69,6 +72,27 @@ struct CoreView : zyg::CalculatorEvents {
 
 const char typedCharacters[] = "0123456789,.+-*/=";
 
+// The display's masks: one to four decimals or none, with the exponent's
+// suffix only while an exponent is entered.
+constexpr std::string_view plainMasks[] = {"#0", "#0.#", "#0.##", "#0.###", "#0.####"};
+constexpr std::string_view exponentSuffix = "E+00";
+
+void expectEngineInvariants(const zyg::EngineState& state, const std::string& where) {
+    EXPECT_TRUE(state.activeOperand == 1 || state.activeOperand == 2) << where;
+    EXPECT_LE(state.cursorLimit, zyg::OperandText::capacity) << where;
+    EXPECT_LE(state.operand1.length, zyg::OperandText::capacity) << where;
+    EXPECT_LE(state.operand2.length, zyg::OperandText::capacity) << where;
+    std::string_view mask = state.displayMask.text();
+    const bool exponentMask = mask.ends_with(exponentSuffix);
+    if (exponentMask) {
+        mask.remove_suffix(exponentSuffix.size());
+    }
+    EXPECT_TRUE(std::ranges::find(plainMasks, mask) != std::end(plainMasks))
+        << state.displayMask.text() << "\n"
+        << where;
+    EXPECT_TRUE(!exponentMask || state.exponentMode) << state.displayMask.text() << "\n" << where;
+}
+
 // Texts copied elsewhere: numbers with their separators and signs, blanks
 // and line ends around them, and now and then a character of no number.
 QString copiedText(std::mt19937& random) {
@@ -100,9 +124,11 @@ protected:
         std::string recent;
         for (int i = 0; i < count && !HasFailure(); ++i) {
             recent = runOne(random, alone, dialogs) + "\n" + recent.substr(0, 400);
-            compare(view, dialogs,
-                    "seed " + std::to_string(seed) + ", action " + std::to_string(i) +
-                        ", latest first:\n" + recent);
+            const std::string where = "seed " + std::to_string(seed) + ", action " +
+                                      std::to_string(i) + ", latest first:\n" + recent;
+            compare(view, dialogs, where);
+            expectEngineInvariants(alone.state(), where);
+            expectSpanOnSheet(alone, where);
         }
     }
 
@@ -237,6 +263,15 @@ private:
         }
         ASSERT_EQ(shown.join(u'\n').toStdString(), core.boxes.join(u'\n').toStdString()) << where;
         ASSERT_EQ(window->keyButton(zyg::Key::ClearEntry)->isEnabled(), core.clearKeyEnabled)
+            << where;
+    }
+
+    // The core's span is the sheet's lines from the window's span start on.
+    void expectSpanOnSheet(const zyg::Calculator& alone, const std::string& where) const {
+        const zyg::SheetView& sheet = *window->controls().sheet;
+        EXPECT_EQ(sheet.spanStart(), 1) << where;
+        EXPECT_EQ(static_cast<std::size_t>(sheet.lineCount() - sheet.spanStart()),
+                  alone.spanLineCount())
             << where;
     }
 

@@ -4,8 +4,8 @@
 // double clicks on the sheet, saving and loading, the About and viscosity
 // windows opened and closed. After every action no error may have reached
 // the general error box (the handlers' wrapper catches what they let
-// through), the engine's invariants must hold and the display must show a
-// number. A failure prints the seed and the last actions.
+// through), the sheet's span must start within the sheet and the display
+// must show a number. A failure prints the seed and the last actions.
 #include "app/application.h"
 #include "engine/calculator.h"
 #include "engine/number_text.h"
@@ -97,8 +97,6 @@ const char* const menuItems[] = {"N01",
                                  "Retablirfeuille1",
                                  "vers1",
                                  "virgule1"};
-
-constexpr std::string_view exponentSuffix = "E+00";
 
 class RandomActions : public zyg::test::WindowFixture<> {
 protected:
@@ -261,24 +259,11 @@ private:
         }
         boxesChecked = dialogs.boxes().size();
 
-        const zyg::EngineState calc = window->calculator().state();
-        EXPECT_TRUE(calc.activeOperand == 1 || calc.activeOperand == 2) << where;
-        EXPECT_LE(calc.cursorLimit, zyg::OperandText::capacity) << where;
-        EXPECT_LE(calc.operand1.length, zyg::OperandText::capacity) << where;
-        EXPECT_LE(calc.operand2.length, zyg::OperandText::capacity) << where;
-        const std::string mask(calc.displayMask.text());
-        const bool exponentMask = mask.ends_with(exponentSuffix);
-        const std::string plain = exponentMask ? mask.substr(0, mask.size() - 4) : mask;
-        EXPECT_TRUE(plain == "#0" || plain == "#0.#" || plain == "#0.##" || plain == "#0.###" ||
-                    plain == "#0.####")
-            << mask << "\n"
-            << where;
-        EXPECT_TRUE(!exponentMask || calc.exponentMode) << mask << "\n" << where;
-
-        // The span's lines are the sheet's last ones.
-        EXPECT_LE(window->calculator().spanLineCount(),
-                  static_cast<std::size_t>(window->controls().sheet->lineCount()))
-            << where;
+        // The span starts on one of the sheet's lines, or where the next line
+        // will be written.
+        const zyg::SheetView& sheet = *window->controls().sheet;
+        EXPECT_GE(sheet.spanStart(), 0) << where;
+        EXPECT_LE(sheet.spanStart(), sheet.lineCount()) << where;
 
         const QString display = window->controls().display->text();
         try {

@@ -66,8 +66,6 @@ public:
     // Runs a menu item as when it is chosen with the mouse (MainMenu::activate).
     void activateMenuItem(QAction* item);
 
-    // The calculator core, for tests that check its state after any action.
-    const Calculator& calculator() const { return calculator_; }
     // Keeps the sheet and the state in the user's state folder; the program
     // has it keep when it ends and as it runs.
     SheetKeeper& sheetKeeper() { return *sheetKeeper_; }

@@ -24,7 +24,10 @@ bool Chain::computationDue(bool secondOperandTyped) const {
 void Chain::take(SheetValue which, double value, NumberSource source, const OperandText& number) {
     valueOf(which) = value;
     sources_[index(which)] = source;
-    numbers_[index(which)] = number;
+    // Only an entry's number is asked for again, by a correction.
+    if (source.isEntry()) {
+        numbers_[index(which)] = number;
+    }
 }
 
 void Chain::takeComputed(SheetValue which, double value) {

@@ -53,6 +53,7 @@ public:
     void takeComputed(SheetValue which, double value);
     double value(SheetValue which) const;
     NumberSource source(SheetValue which) const { return sources_[index(which)]; }
+    // The number as the sheet value took it; kept for an entry's only.
     const OperandText& number(SheetValue which) const { return numbers_[index(which)]; }
 
 private:

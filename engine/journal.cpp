@@ -141,11 +141,13 @@ void Journal::reserve(std::size_t commands, std::size_t lines) {
 }
 
 // One command in two entries: correcting either would undo part of the other.
+// Most commands type into one entry, the newest.
 void Journal::join(Command& command, const std::vector<std::uint32_t>& entered) {
     if (entered.empty()) {
         return;
     }
-    const std::uint32_t last = *std::max_element(entered.begin(), entered.end());
+    const std::uint32_t last =
+        entered.size() == 1 ? entered.front() : *std::max_element(entered.begin(), entered.end());
     if (entries_.size() <= last) {
         entries_.resize(last + 1);
     }

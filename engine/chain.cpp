@@ -17,6 +17,11 @@ void Chain::reset(ResetKind kind) {
     s_.chainStart = true;
 }
 
+Operator Chain::startApplying() {
+    s_.appliedOperator = s_.pendingOperator;
+    return s_.appliedOperator;
+}
+
 bool Chain::computationDue(bool secondOperandTyped) const {
     return secondOperandTyped || (s_.pendingOperator == Operator::Equals && !s_.chainStart);
 }

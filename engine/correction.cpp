@@ -106,15 +106,12 @@ CorrectionOutcome Correction::correct(Calculator& calculator, std::size_t lineIn
                       zyg::refusalText(*refusal, texts::correctionRefused));
         return CorrectionOutcome::NotOneNumber;
     }
-    Journal changed = journal;
-    const Journal::Corrected corrected =
-        changed.correctedCommands(journal.lineSource(lineInSpan), text);
-    changed.reserve(corrected.commands.size(), journal.lineCount());
+    Journal::Corrected corrected = journal.corrected(journal.lineSource(lineInSpan), text);
 
     // Computed aside, so that nothing changes unless it all goes through.
     Gathered gathered;
     Calculator replayed(gathered);
-    replay(replayed, std::move(changed), corrected, gathered.boxes);
+    replay(replayed, corrected, gathered.boxes);
 
     Parts& parts = calculator.parts_;
     parts.entry = replayed.parts_.entry;
@@ -138,11 +135,11 @@ CorrectionOutcome Correction::correct(Calculator& calculator, std::size_t lineIn
 // operand) would have reached the window's general error box: it is
 // gathered with the other boxes, and the next command goes on.
 // The boxes gathered before the first command changed are dropped.
-void Correction::replay(Calculator& replayed, Journal journal, const Journal::Corrected& corrected,
+void Correction::replay(Calculator& replayed, Journal::Corrected& corrected,
                         std::vector<std::string>& boxes) const {
     replayed.correction_.start_ = start_;
     replayed.parts_ = start_;
-    replayed.journal_ = std::move(journal);
+    replayed.journal_ = std::move(corrected.journal);
     for (std::size_t i = 0; i < corrected.commands.size(); ++i) {
         const Command& command = corrected.commands[i];
         if (i == corrected.firstChanged) {

@@ -50,7 +50,9 @@ public:
                               std::string_view text) const;
 
 private:
-    void replay(Calculator& replayed, Journal journal, const Journal::Corrected& corrected,
+    // The journal is moved out of the corrected commands into the replayed
+    // calculator.
+    void replay(Calculator& replayed, Journal::Corrected& corrected,
                 std::vector<std::string>& boxes) const;
 
     Parts start_;

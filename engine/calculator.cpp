@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculator core's dispatch of keys, its options, saving and loading,
-// and what it tells the window.
+// The calculator core's dispatch: every command journaled where it is run,
+// the keys handed to the parts they work on; its options, saving and
+// loading.
 #include "engine/calculator.h"
 
+#include "engine/entry_keys.h"
+#include "engine/function_keys.h"
+#include "engine/memory_keys.h"
 #include "engine/number_text.h"
+#include "engine/operator_keys.h"
+#include "engine/paste_entry.h"
+#include "engine/sheet_lines.h"
 #include "engine/texts.h"
+
+#include <variant>
 
 namespace zyg {
 
@@ -74,7 +83,8 @@ bool isCalculatorCharacter(char ch) {
 }
 
 Calculator::Calculator(CalculatorEvents& events, Journaling journaling)
-    : events_(&events), journal_(journaling == Journaling::On) {
+    : outlet_(events, parts_, journaling == Journaling::On),
+      journal_(journaling == Journaling::On) {
     startSpan();
 }
 
@@ -119,9 +129,9 @@ void Calculator::run(const Command& command, const PastedNumber* pasted) {
 }
 
 void Calculator::record(const Command& command) {
-    journal_.record(command, entry_.enteredEntries(), written_);
-    entry_.forgetEnteredEntries();
-    written_.clear();
+    journal_.record(command, parts_.entry.enteredEntries(), outlet_.written());
+    parts_.entry.forgetEnteredEntries();
+    outlet_.forgetWritten();
 }
 
 void Calculator::execute(const Command& command, const PastedNumber* pasted) {
@@ -137,92 +147,95 @@ void Calculator::execute(const Command& command, const PastedNumber* pasted) {
         return;
     case CommandKind::Paste:
         if (pasted != nullptr) {
-            enterPasted(*pasted);
+            PasteEntry(parts_, outlet_).enter(*pasted);
         } else {
-            enterPasted(std::get<PastedNumber>(readPastedNumber(journal_.textOf(command))));
+            PasteEntry(parts_, outlet_)
+                .enter(std::get<PastedNumber>(readPastedNumber(journal_.textOf(command))));
         }
         return;
     case CommandKind::Decimals:
-        entry_.setDecimals(command.code);
+        parts_.entry.setDecimals(command.code);
         return;
     case CommandKind::InformationBoxes:
-        options_.messagesOn = !options_.messagesOn;
+        parts_.options.messagesOn = !parts_.options.messagesOn;
         return;
     case CommandKind::Saved:
-        setClearKeyEnabled(false);
+        outlet_.enableClearKey(false);
         return;
     }
 }
 
 void Calculator::keyPressed(Key key) {
+    EntryKeys entryKeys(parts_, outlet_);
     if (isDigitKey(key)) {
-        digitButton(digitOf(key));
+        entryKeys.digitButton(digitOf(key));
         return;
     }
     switch (key) {
     case Key::Comma:
-        digitButton(',');
+        entryKeys.digitButton(',');
         return;
     case Key::Sign:
-        signKey();
+        entryKeys.sign();
         return;
     case Key::Exponent:
-        exponentKey();
+        entryKeys.exponent();
         return;
     case Key::ClearEntry:
-        clearEntryKey();
+        entryKeys.clearEntry();
         return;
     case Key::Reset:
-        resetKey();
+        entryKeys.reset();
         return;
     case Key::Equals:
     case Key::Plus:
     case Key::Minus:
     case Key::Times:
     case Key::Divide:
-        operatorKey(operatorOf(key), Source::Button);
+        OperatorKeys(parts_, outlet_).press(operatorOf(key), KeySource::Button);
         return;
     case Key::Euro:
     case Key::Franc:
     case Key::SquareRoot:
     case Key::Square:
     case Key::Pi:
-        functionKey(functionOf(key));
+        FunctionKeys(parts_, outlet_).press(functionOf(key));
         return;
     case Key::Store:
-        memories_.toggleStore();
+        parts_.memories.toggleStore();
         return;
     default:
-        memoryKey(memoryOf(key));
+        MemoryKeys(parts_, outlet_).press(memoryOf(key));
         return;
     }
 }
 
 void Calculator::characterTyped(char ch) {
     if (isEntryCharacter(ch)) {
-        enterCharacter(ch == '.' ? ',' : ch);
+        EntryKeys(parts_, outlet_).typeDigitOrComma(ch == '.' ? ',' : ch);
     } else if (const std::optional<Operator> op = operatorOfCharacter(ch)) {
-        operatorKey(*op, Source::Keyboard);
+        OperatorKeys(parts_, outlet_).press(*op, KeySource::Keyboard);
     }
 }
 
 void Calculator::editKeyPressed(EditKey key) {
+    EntryKeys entryKeys(parts_, outlet_);
     switch (key) {
     case EditKey::Delete:
-        deleteKey();
+        entryKeys.deleteLast();
         return;
     case EditKey::Insert:
-        signKey();
+        entryKeys.sign();
         return;
     case EditKey::End:
-        exponentKey();
+        entryKeys.exponent();
         return;
     }
 }
 
 std::optional<StateRecord> Calculator::recordToSave() {
-    if (chain_.state().pendingOperator != Operator::Equals) {
-        notice(NoticeKind::Information, texts::unsavedResult);
+    if (parts_.chain.pending() != Operator::Equals) {
+        outlet_.notice(NoticeKind::Information, texts::unsavedResult);
         return std::nullopt;
     }
     return currentRecord();
@@ -234,110 +247,92 @@ StateRecord Calculator::recordToKeep() const {
 
 StateRecord Calculator::currentRecord() const {
     StateRecord record;
-    record.memoryF = memories_.state().memoryF;
-    record.memoryD = memories_.state().memoryD;
-    record.memoryM = memories_.state().memoryM;
-    entry_.saveTo(record.operands);
-    record.chainStart = chain_.state().chainStart;
+    const MemoriesState& memories = parts_.memories.state();
+    record.memoryF = memories.memoryF;
+    record.memoryD = memories.memoryD;
+    record.memoryM = memories.memoryM;
+    parts_.entry.saveTo(record.operands);
+    record.chainStart = parts_.chain.chainStart();
     return record;
 }
 
 void Calculator::load(const StateRecord& record) {
-    memories_.state().memoryF = record.memoryF;
-    memories_.state().memoryD = record.memoryD;
-    memories_.state().memoryM = record.memoryM;
-    chain_.state().chainStart = record.chainStart;
-    entry_.load(record.operands);
-    refreshDisplay();
+    parts_.memories.load(record.memoryF, record.memoryD, record.memoryM);
+    parts_.chain.setChainStart(record.chainStart);
+    parts_.entry.load(record.operands);
+    outlet_.refreshDisplay();
     startSpan();
 }
 
 std::string Calculator::statusTextOf(Key key) const {
     switch (key) {
     case Key::Store:
-        return memories_.storeText();
+        return parts_.memories.storeText();
     case Key::MemoryF:
     case Key::MemoryD:
     case Key::MemoryM:
-        return memories_.storedText(memoryOf(key));
+        return parts_.memories.storedText(memoryOf(key));
     default:
         return {};
     }
 }
 
 // ---------------------------------------------------------------------------
-// The state and the events
+// The paste, the span and its corrections
 
-void Calculator::reset(ResetKind kind) {
-    entry_.reset();
-    chain_.reset(kind);
-}
-
-// A failed computation or function has reset the operands itself, leaving 0
-// written in operand 1.
-void Calculator::stepFailed(ComputeOutcome outcome, std::string_view overflowText) {
-    chain_.reset(ResetKind::AfterError);
-    switch (outcome) {
-    case ComputeOutcome::DivisionByZero:
-        optionalNotice(NoticeKind::Message, texts::divisionByZero);
-        return;
-    case ComputeOutcome::InvalidOperation:
-        optionalNotice(NoticeKind::Message, texts::invalidFunction);
-        return;
-    default:
-        optionalNotice(NoticeKind::Message, overflowText);
+void Calculator::pasteNumber(std::string_view text) {
+    const PasteReading reading = readPastedNumber(text);
+    if (const auto* refusal = std::get_if<PasteRefusal>(&reading)) {
+        outlet_.notice(NoticeKind::Information, refusalText(*refusal, texts::pasteRefused));
         return;
     }
+    Command command{CommandKind::Paste};
+    if (journal_.on()) {
+        command.text = journal_.keepText(text);
+    }
+    run(command, &std::get<PastedNumber>(reading));
 }
 
-// No text in the error state; the display then keeps its caption.
-std::optional<std::string> Calculator::displayText() {
-    std::optional<std::string> text = entry_.displayText();
-    if (!text) {
-        optionalNotice(NoticeKind::Message, texts::tooLarge);
-        reset(ResetKind::AfterError);
+void Calculator::takeNumberFromLine(std::string_view line) {
+    const sheet::LineNumber number = sheet::numberOnLine(line);
+    if (const auto* text = std::get_if<std::string>(&number)) {
+        pasteNumber(*text);
+        return;
     }
-    if (chain_.state().inError) {
+    outlet_.notice(NoticeKind::Information,
+                   std::get<sheet::Numberless>(number) == sheet::Numberless::WithoutNumber
+                       ? texts::lineWithoutNumber
+                       : texts::lineNotWritten);
+}
+
+void Calculator::startSpan() {
+    parts_.startSpan();
+    journal_.startSpan();
+    correction_.startSpan(parts_);
+}
+
+std::optional<std::string> Calculator::numberToCorrect(std::size_t lineInSpan) {
+    if (const std::optional<CorrectionOutcome> refusal =
+            Correction::refusalOf(journal_, lineInSpan)) {
+        outlet_.notice(NoticeKind::Information, Correction::refusalText(*refusal));
         return std::nullopt;
     }
-    return text;
+    return journal_.entryNumber(journal_.lineSource(lineInSpan));
 }
 
-void Calculator::refreshDisplay() {
-    if (const std::optional<std::string> text = displayText()) {
-        events_->displayChanged(*text);
+void Calculator::refuseLineBeforeSpan(std::string_view line) {
+    outlet_.notice(NoticeKind::Information, Correction::beforeSpanText(line));
+}
+
+std::vector<std::size_t> Calculator::entryCommandsOfLine(std::size_t lineInSpan) const {
+    if (Correction::refusalOf(journal_, lineInSpan)) {
+        return {};
     }
+    return journal_.entryCommands(journal_.lineSource(lineInSpan));
 }
 
-void Calculator::setClearKeyEnabled(bool enabled) {
-    if (clearKeyEnabled_ != enabled) {
-        clearKeyEnabled_ = enabled;
-        events_->clearKeyEnabledChanged(enabled);
-    }
-}
-
-void Calculator::appendLine(const std::string& line, NumberSource source,
-                            const OperandText& number) {
-    if (journal_.on()) {
-        written_.push_back({source, number});
-    }
-    events_->sheetLineAppended(line);
-}
-
-void Calculator::appendLines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        appendLine(line);
-    }
-}
-
-void Calculator::notice(NoticeKind kind, std::string_view text) {
-    events_->noticeShown(kind, std::string(text));
-}
-
-void Calculator::optionalNotice(NoticeKind kind, std::string_view text) {
-    if (options_.messagesOn) {
-        notice(kind, text);
-    }
+CorrectionOutcome Calculator::correctEntry(std::size_t lineInSpan, std::string_view text) {
+    return correction_.correct(*this, lineInSpan, text);
 }
 
 } // namespace zyg

@@ -7,11 +7,12 @@
 // Texts going out (display, sheet lines, boxes, status texts) are UTF-8.
 #pragma once
 
-#include "engine/chain.h"
+#include "engine/calculator_events.h"
+#include "engine/correction.h"
 #include "engine/journal.h"
 #include "engine/memories.h"
-#include "engine/operand_entry.h"
-#include "engine/options.h"
+#include "engine/outlet.h"
+#include "engine/parts.h"
 #include "engine/pasted_number.h"
 #include "engine/state_record.h"
 
@@ -21,30 +22,6 @@
 #include <vector>
 
 namespace zyg {
-
-namespace texts {
-struct RefusalWords;
-}
-
-// The plain box captioned with the application title (calculation errors),
-// the "Information" box (refusals and notices), or the general error box of
-// a fault in the floating-point arithmetic.
-enum class NoticeKind { Message, Information, GeneralError };
-
-class CalculatorEvents {
-public:
-    virtual ~CalculatorEvents() = default;
-    // The display shows a new text (a refresh may give the same text again).
-    virtual void displayChanged(const std::string& text) = 0;
-    virtual void sheetLineAppended(const std::string& line) = 0;
-    virtual void noticeShown(NoticeKind kind, const std::string& text) = 0;
-    // The "C" key: a save disables it, the next operator button enables it.
-    virtual void clearKeyEnabledChanged(bool enabled) = 0;
-    // A correction computed the span again: the lines written since the span
-    // began are replaced by these, all at once. Only a window that offers
-    // corrections receives it.
-    virtual void spanLinesReplaced(const std::vector<std::string>& lines) { (void)lines; }
-};
 
 // The keypad, one value a key.
 enum class Key {
@@ -89,22 +66,14 @@ bool isCalculatorCharacter(char ch);
 // A copy of the whole state, for the invariant checks, the tests and the fuzzers.
 struct EngineState : OperandsState, ChainState, MemoriesState, Options {};
 
-// What became of a correction.
-enum class CorrectionOutcome {
-    Done,
-    OutsideSpan,    // the line was written before the span began
-    NoNumber,       // the line carries no number
-    ComputedNumber, // a result or a function's
-    NotOneEntry,    // entered before the span, loaded, or not by one entry
-    NotOneNumber,   // the new text is refused as a paste is
-};
-
 // The calculator without its journal, for the benchmarks' baseline.
 enum class Journaling { On, Off };
 
 class Calculator {
 public:
     explicit Calculator(CalculatorEvents& events, Journaling journaling = Journaling::On);
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
 
     // A keypad button clicked (with the mouse, the space bar or its letter).
     void pressKey(Key key);
@@ -173,96 +142,35 @@ public:
     std::vector<std::size_t> entryCommandsOfLine(std::size_t lineInSpan) const;
 
     EngineState state() const {
-        return {entry_.state(), chain_.state(), memories_.state(), options_};
+        return {parts_.entry.state(), parts_.chain.state(), parts_.memories.state(),
+                parts_.options};
     }
-    bool clearKeyEnabled() const { return clearKeyEnabled_; }
-    bool memoryRecalled() const { return memories_.recalled(); }
+    bool clearKeyEnabled() const { return parts_.clearKeyEnabled; }
+    bool memoryRecalled() const { return parts_.memories.recalled(); }
     // The status text of STO and the memory keys: the state of STO, or the
     // memory's value followed by " stocké dans F" (D, M). Empty for other keys.
     std::string statusTextOf(Key key) const;
 
 private:
-    enum class Source { Button, Keyboard };
-    using ResetKind = Chain::ResetKind;
+    // The correction runs the span's commands again on a calculator of its
+    // own, and takes back its parts and its journal.
+    friend class Correction;
 
-    // The whole state at the span's start.
-    struct SpanStart {
-        OperandEntry entry;
-        Chain chain;
-        Memories memories;
-        Options options;
-        bool clearKeyEnabled = true;
-    };
-
-    // Commands (calculator.cpp): each is carried out, then journaled with
-    // the entries it typed into and the lines it wrote. A paste's number is
-    // read from the journal's text unless it is given.
+    // Each command is carried out, then journaled with the entries it typed
+    // into and the lines it wrote. A paste's number is read from the
+    // journal's text unless it is given.
     void run(const Command& command, const PastedNumber* pasted = nullptr);
     void record(const Command& command);
-    void execute(const Command& command, const PastedNumber* pasted = nullptr);
+    void execute(const Command& command, const PastedNumber* pasted);
     void keyPressed(Key key);
     void characterTyped(char ch);
     void editKeyPressed(EditKey key);
-
-    // Corrections (correction.cpp).
-    std::optional<CorrectionOutcome> refusalOf(std::size_t lineInSpan) const;
-    void replay(const SpanStart& start, Journal journal, const Journal::Corrected& corrected,
-                std::vector<std::string>& boxes);
-
-    // Entry keys (entry_keys.cpp).
-    Entry putDigitOrComma(char ch);
-    Entry enterCharacter(char ch);
-    void digitButton(char ch);
-    void signKey();
-    void exponentKey();
-    void clearEntryKey();
-    void deleteKey();
-    void resetKey();
-    void resetAfterError();
-    void endErrorState();
-
-    // Paste (paste.cpp). Why a text is not taken as a number, in the words
-    // of a paste or of a correction.
-    static std::string numberRefusal(PasteRefusal refusal, const texts::RefusalWords& words);
-    void enterPasted(const PastedNumber& number);
-    bool typeCharacters(std::string_view characters);
-
-    // Operator and equals keys (operator_keys.cpp).
-    void operatorKey(Operator op, Source source);
-    ComputeOutcome applyPendingOperation();
-    void writeFirstOperandLine();
-    void writeOperatorLine(Operator op);
-    void writeResultBlock();
-    void writeFunctionLine(FunctionCode code);
-
-    // Function and memory keys (function_keys.cpp, memory_keys.cpp).
-    void functionKey(FunctionCode code);
-    void memoryKey(Memory memory);
-
-    // The state and the events (calculator.cpp).
     StateRecord currentRecord() const;
-    void reset(ResetKind kind);
-    void stepFailed(ComputeOutcome outcome, std::string_view overflowText);
-    std::optional<std::string> displayText();
-    void refreshDisplay();
-    void setClearKeyEnabled(bool enabled);
-    void appendLine(const std::string& line, NumberSource source = NumberSource::Kind::None,
-                    const OperandText& number = {});
-    void appendLines(const std::vector<std::string>& lines);
-    void notice(NoticeKind kind, std::string_view text);
-    // Shown only while the information boxes option is on.
-    void optionalNotice(NoticeKind kind, std::string_view text);
 
-    CalculatorEvents* events_;
-    OperandEntry entry_;
-    Chain chain_;
-    Memories memories_;
-    Options options_;
-    bool clearKeyEnabled_ = true;
+    Parts parts_;
+    Outlet outlet_;
     Journal journal_;
-    // The lines the command being carried out wrote, for the journal.
-    std::vector<WrittenLine> written_;
-    SpanStart spanStart_;
+    Correction correction_;
 };
 
 } // namespace zyg

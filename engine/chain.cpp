@@ -17,6 +17,11 @@ void Chain::reset(ResetKind kind) {
     s_.chainStart = true;
 }
 
+Operator Chain::startApplying() {
+    s_.appliedOperator = s_.pendingOperator;
+    return s_.appliedOperator;
+}
+
 bool Chain::computationDue(bool secondOperandTyped) const {
     return secondOperandTyped || (s_.pendingOperator == Operator::Equals && !s_.chainStart);
 }
@@ -24,7 +29,10 @@ bool Chain::computationDue(bool secondOperandTyped) const {
 void Chain::take(SheetValue which, double value, NumberSource source, const OperandText& number) {
     valueOf(which) = value;
     sources_[index(which)] = source;
-    numbers_[index(which)] = number;
+    // Only an entry's number is asked for again, by a correction.
+    if (source.isEntry()) {
+        numbers_[index(which)] = number;
+    }
 }
 
 void Chain::takeComputed(SheetValue which, double value) {

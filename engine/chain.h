@@ -35,7 +35,22 @@ struct ChainState {
 class Chain {
 public:
     const ChainState& state() const { return s_; }
-    ChainState& state() { return s_; }
+    Operator pending() const { return s_.pendingOperator; }
+    bool chainStart() const { return s_.chainStart; }
+    bool inError() const { return s_.inError; }
+    bool functionResultShown() const { return s_.functionResultShown; }
+
+    // The operator key's own operator waits for the next operand.
+    void setPending(Operator op) { s_.pendingOperator = op; }
+    // The pending operator is the one being applied; it is returned.
+    Operator startApplying();
+    // The first line of a chain is written: the lines after it go on with it.
+    void goOn() { s_.chainStart = false; }
+    // A loaded record tells whether the next line starts a chain.
+    void setChainStart(bool start) { s_.chainStart = start; }
+    void showFunctionResult(bool shown) { s_.functionResultShown = shown; }
+    // The error reset that ends a failed key is done.
+    void endError() { s_.inError = false; }
 
     // A span begins: the values printed so far come from before it.
     void startSpan();
@@ -53,6 +68,7 @@ public:
     void takeComputed(SheetValue which, double value);
     double value(SheetValue which) const;
     NumberSource source(SheetValue which) const { return sources_[index(which)]; }
+    // The number as the sheet value took it; kept for an entry's only.
     const OperandText& number(SheetValue which) const { return numbers_[index(which)]; }
 
 private:

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numbers taken back from the sheet, and entries of the span corrected: the
-// span's commands run again from the state at its start, with the new number
-// in place of the entry that made the line's.
-#include "engine/calculator.h"
+#include "engine/correction.h"
 
+#include "engine/calculator.h"
 #include "engine/errors.h"
 #include "engine/sheet_lines.h"
 #include "engine/texts.h"
@@ -31,19 +29,6 @@ public:
     void clearKeyEnabledChanged(bool) override {}
 };
 
-std::string_view refusalText(CorrectionOutcome outcome) {
-    switch (outcome) {
-    case CorrectionOutcome::OutsideSpan:
-        return texts::lineBeforeSpan;
-    case CorrectionOutcome::NoNumber:
-        return texts::noNumberToCorrect;
-    case CorrectionOutcome::ComputedNumber:
-        return texts::computedNumber;
-    default:
-        return texts::notOneEntry;
-    }
-}
-
 // Each box once, in the order first shown, with how many times it came; a
 // box's own line breaks become blanks so that each keeps one line.
 std::string summaryOf(const std::vector<std::string>& boxes) {
@@ -70,30 +55,12 @@ std::string summaryOf(const std::vector<std::string>& boxes) {
 
 } // namespace
 
-void Calculator::takeNumberFromLine(std::string_view line) {
-    const sheet::LineNumber number = sheet::numberOnLine(line);
-    if (const auto* text = std::get_if<std::string>(&number)) {
-        pasteNumber(*text);
-        return;
-    }
-    notice(NoticeKind::Information,
-           std::get<sheet::Numberless>(number) == sheet::Numberless::WithoutNumber
-               ? texts::lineWithoutNumber
-               : texts::lineNotWritten);
-}
-
-void Calculator::startSpan() {
-    entry_.startSpan();
-    chain_.startSpan();
-    journal_.startSpan();
-    spanStart_ = {entry_, chain_, memories_, options_, clearKeyEnabled_};
-}
-
-std::optional<CorrectionOutcome> Calculator::refusalOf(std::size_t lineInSpan) const {
-    if (lineInSpan >= journal_.lineCount()) {
+std::optional<CorrectionOutcome> Correction::refusalOf(const Journal& journal,
+                                                       std::size_t lineInSpan) {
+    if (lineInSpan >= journal.lineCount()) {
         return CorrectionOutcome::OutsideSpan;
     }
-    switch (journal_.lineSource(lineInSpan).kind()) {
+    switch (journal.lineSource(lineInSpan).kind()) {
     case NumberSource::Kind::None:
         return CorrectionOutcome::NoNumber;
     case NumberSource::Kind::Computed:
@@ -107,59 +74,58 @@ std::optional<CorrectionOutcome> Calculator::refusalOf(std::size_t lineInSpan) c
     return std::nullopt;
 }
 
-std::optional<std::string> Calculator::numberToCorrect(std::size_t lineInSpan) {
-    if (const std::optional<CorrectionOutcome> refusal = refusalOf(lineInSpan)) {
-        notice(NoticeKind::Information, refusalText(*refusal));
-        return std::nullopt;
+std::string_view Correction::refusalText(CorrectionOutcome refusal) {
+    switch (refusal) {
+    case CorrectionOutcome::OutsideSpan:
+        return texts::lineBeforeSpan;
+    case CorrectionOutcome::NoNumber:
+        return texts::noNumberToCorrect;
+    case CorrectionOutcome::ComputedNumber:
+        return texts::computedNumber;
+    default:
+        return texts::notOneEntry;
     }
-    return journal_.entryNumber(journal_.lineSource(lineInSpan));
 }
 
-void Calculator::refuseLineBeforeSpan(std::string_view line) {
+std::string_view Correction::beforeSpanText(std::string_view line) {
     const bool numberless = std::holds_alternative<sheet::Numberless>(sheet::numberOnLine(line));
-    notice(NoticeKind::Information,
-           refusalText(numberless ? CorrectionOutcome::NoNumber : CorrectionOutcome::OutsideSpan));
+    return refusalText(numberless ? CorrectionOutcome::NoNumber : CorrectionOutcome::OutsideSpan);
 }
 
-std::vector<std::size_t> Calculator::entryCommandsOfLine(std::size_t lineInSpan) const {
-    if (refusalOf(lineInSpan)) {
-        return {};
-    }
-    return journal_.entryCommands(journal_.lineSource(lineInSpan));
-}
-
-CorrectionOutcome Calculator::correctEntry(std::size_t lineInSpan, std::string_view text) {
-    if (const std::optional<CorrectionOutcome> refusal = refusalOf(lineInSpan)) {
-        notice(NoticeKind::Information, refusalText(*refusal));
+CorrectionOutcome Correction::correct(Calculator& calculator, std::size_t lineInSpan,
+                                      std::string_view text) const {
+    const Journal& journal = calculator.journal_;
+    Outlet& outlet = calculator.outlet_;
+    if (const std::optional<CorrectionOutcome> refusal = refusalOf(journal, lineInSpan)) {
+        outlet.notice(NoticeKind::Information, refusalText(*refusal));
         return *refusal;
     }
     const PasteReading reading = readPastedNumber(text);
     if (const auto* refusal = std::get_if<PasteRefusal>(&reading)) {
-        notice(NoticeKind::Information, numberRefusal(*refusal, texts::correctionRefused));
+        outlet.notice(NoticeKind::Information,
+                      zyg::refusalText(*refusal, texts::correctionRefused));
         return CorrectionOutcome::NotOneNumber;
     }
-    Journal journal = journal_;
-    const Journal::Corrected corrected =
-        journal.correctedCommands(journal_.lineSource(lineInSpan), text);
-    journal.reserve(corrected.commands.size(), journal_.lineCount());
+    Journal::Corrected corrected = journal.corrected(journal.lineSource(lineInSpan), text);
 
     // Computed aside, so that nothing changes unless it all goes through.
     Gathered gathered;
     Calculator replayed(gathered);
-    replayed.replay(spanStart_, std::move(journal), corrected, gathered.boxes);
+    replay(replayed, corrected, gathered.boxes);
 
-    entry_ = replayed.entry_;
-    chain_ = replayed.chain_;
-    memories_ = replayed.memories_;
-    options_ = replayed.options_;
-    journal_ = std::move(replayed.journal_);
-    events_->spanLinesReplaced(gathered.lines);
+    Parts& parts = calculator.parts_;
+    parts.entry = replayed.parts_.entry;
+    parts.chain = replayed.parts_.chain;
+    parts.memories = replayed.parts_.memories;
+    parts.options = replayed.parts_.options;
+    calculator.journal_ = std::move(replayed.journal_);
+    outlet.replaceSpanLines(gathered.lines);
     if (gathered.display) {
-        events_->displayChanged(*gathered.display);
+        outlet.showOnDisplay(*gathered.display);
     }
-    setClearKeyEnabled(replayed.clearKeyEnabled_);
+    outlet.enableClearKey(replayed.parts_.clearKeyEnabled);
     if (!gathered.boxes.empty()) {
-        notice(NoticeKind::Information, summaryOf(gathered.boxes));
+        outlet.notice(NoticeKind::Information, summaryOf(gathered.boxes));
     }
     return CorrectionOutcome::Done;
 }
@@ -169,28 +135,24 @@ CorrectionOutcome Calculator::correctEntry(std::size_t lineInSpan, std::string_v
 // operand) would have reached the window's general error box: it is
 // gathered with the other boxes, and the next command goes on.
 // The boxes gathered before the first command changed are dropped.
-void Calculator::replay(const SpanStart& start, Journal journal,
-                        const Journal::Corrected& corrected, std::vector<std::string>& boxes) {
-    spanStart_ = start;
-    entry_ = start.entry;
-    chain_ = start.chain;
-    memories_ = start.memories;
-    options_ = start.options;
-    clearKeyEnabled_ = start.clearKeyEnabled;
-    journal_ = std::move(journal);
+void Correction::replay(Calculator& replayed, Journal::Corrected& corrected,
+                        std::vector<std::string>& boxes) const {
+    replayed.correction_.start_ = start_;
+    replayed.parts_ = start_;
+    replayed.journal_ = std::move(corrected.journal);
     for (std::size_t i = 0; i < corrected.commands.size(); ++i) {
         const Command& command = corrected.commands[i];
         if (i == corrected.firstChanged) {
             boxes.clear();
         }
         if (command.skippedBy != noIndex) {
-            record(command);
+            replayed.record(command);
             continue;
         }
         try {
-            run(command);
+            replayed.run(command);
         } catch (const CalcError& error) {
-            events_->noticeShown(NoticeKind::Message, error.what());
+            replayed.outlet_.notice(NoticeKind::Message, error.what());
         }
     }
 }

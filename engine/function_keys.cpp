@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The function keys: Euro, Franc, square root, square and pi.
-#include "engine/calculator.h"
+#include "engine/function_keys.h"
 
+#include "engine/chain_lines.h"
 #include "engine/texts.h"
 
 namespace zyg {
@@ -9,30 +9,33 @@ namespace zyg {
 // The function's line is written before the display is refreshed and before
 // entry moves on to operand 2, so that it carries the operand that received
 // the result.
-void Calculator::functionKey(FunctionCode code) {
-    const ComputeOutcome outcome = entry_.applyFunction(code);
+void FunctionKeys::press(FunctionCode code) {
+    OperandEntry& entry = parts_->entry;
+    Chain& chain = parts_->chain;
+    ChainLines lines(*parts_, *outlet_);
+    const ComputeOutcome outcome = entry.applyFunction(code);
     if (outcome == ComputeOutcome::Done) {
-        chain_.state().functionResultShown = true;
+        chain.showFunctionResult(true);
     } else if (outcome != ComputeOutcome::ZeroResult) {
-        stepFailed(outcome, texts::functionOverflow);
+        lines.stepFailed(outcome, texts::functionOverflow);
     }
-    if (!chain_.state().inError) {
-        writeFirstOperandLine();
-        writeFunctionLine(code);
+    if (!chain.inError()) {
+        lines.writeFirstOperandLine();
+        lines.writeFunctionLine(code);
     }
-    refreshDisplay();
-    if (chain_.state().inError) {
-        chain_.state().inError = false;
-        resetAfterError();
+    outlet_->refreshDisplay();
+    if (chain.inError()) {
+        chain.endError();
+        lines.resetAfterError();
         return;
     }
-    if (entry_.active() == firstOperand) {
-        entry_.moveToSecondOperand();
+    if (entry.active() == firstOperand) {
+        entry.moveToSecondOperand();
     }
     // Every function key ends entry, as pi does: the cursor would otherwise
     // stay where typing left it, and a digit typed next would overwrite a
     // character inside the result or the cleared operand 2.
-    entry_.lockEntry();
+    entry.lockEntry();
 }
 
 } // namespace zyg

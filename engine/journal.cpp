@@ -34,10 +34,6 @@ std::optional<double> pastedValue(std::string_view text) {
 void Journal::startSpan() {
     texts_.clear();
     corrections_.clear();
-    restart();
-}
-
-void Journal::restart() {
     commands_.clear();
     entries_.clear();
     lines_.clear();
@@ -98,54 +94,63 @@ std::vector<std::size_t> Journal::entryCommands(NumberSource entry) const {
     return positions;
 }
 
-Journal::Corrected Journal::correctedCommands(NumberSource entry, std::string_view text) {
+// The commands are copied once, with room for the paste; the entries and
+// lines, which the new computation writes again, are not.
+Journal::Corrected Journal::corrected(NumberSource entry, std::string_view text) const {
+    Corrected result{Journal(on_), {}, 0};
+    Journal& journal = result.journal;
+    journal.texts_ = texts_;
+    journal.corrections_ = corrections_;
+    std::vector<Command>& commands = result.commands;
+    commands.reserve(commands_.size() + 1);
+    commands = commands_;
+
     std::vector<std::size_t> at;
-    for (std::size_t i = 0; i < commands_.size(); ++i) {
-        if (commands_[i].skippedBy == noIndex && commands_[i].entry == entry.entryIndex()) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i].skippedBy == noIndex && commands[i].entry == entry.entryIndex()) {
             at.push_back(i);
         }
     }
-    Command& first = commands_[at.front()];
+    Command& first = commands[at.front()];
     const bool onlyACorrection = at.size() == 1 && first.correction != noIndex;
     if (onlyACorrection) {
         const std::uint32_t correction = first.correction;
         if (pastedValue(text) == pastedValue(corrections_[correction].firstNumber)) {
-            for (Command& command : commands_) {
+            for (Command& command : commands) {
                 if (command.skippedBy == correction) {
                     command.skippedBy = noIndex;
                 }
             }
-            commands_.erase(commands_.begin() + static_cast<std::ptrdiff_t>(at.front()));
+            commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(at.front()));
         } else {
-            first.text = keepText(text);
+            first.text = journal.keepText(text);
         }
     } else {
-        const auto correction = static_cast<std::uint32_t>(corrections_.size());
-        corrections_.push_back({entryNumber(entry)});
+        const auto correction = static_cast<std::uint32_t>(journal.corrections_.size());
+        journal.corrections_.push_back({entryNumber(entry)});
         for (const std::size_t i : at) {
-            commands_[i].skippedBy = correction;
+            commands[i].skippedBy = correction;
         }
         Command paste{CommandKind::Paste};
-        paste.text = keepText(text);
+        paste.text = journal.keepText(text);
         paste.correction = correction;
-        commands_.insert(commands_.begin() + static_cast<std::ptrdiff_t>(at.front()), paste);
+        commands.insert(commands.begin() + static_cast<std::ptrdiff_t>(at.front()), paste);
     }
-    Corrected corrected{std::move(commands_), at.front()};
-    restart();
-    return corrected;
-}
-
-void Journal::reserve(std::size_t commands, std::size_t lines) {
-    commands_.reserve(commands);
-    lines_.reserve(lines);
+    result.firstChanged = at.front();
+    journal.commands_.reserve(commands.size());
+    journal.entries_.reserve(entries_.size() + 1);
+    journal.lines_.reserve(lines_.size());
+    return result;
 }
 
 // One command in two entries: correcting either would undo part of the other.
+// Most commands type into one entry, the newest.
 void Journal::join(Command& command, const std::vector<std::uint32_t>& entered) {
     if (entered.empty()) {
         return;
     }
-    const std::uint32_t last = *std::max_element(entered.begin(), entered.end());
+    const std::uint32_t last =
+        entered.size() == 1 ? entered.front() : *std::max_element(entered.begin(), entered.end());
     if (entries_.size() <= last) {
         entries_.resize(last + 1);
     }

@@ -73,23 +73,17 @@ public:
     // Positions among the commands still in the sequence, for the tests.
     std::vector<std::size_t> entryCommands(NumberSource entry) const;
 
-    // Takes the entry's commands out and puts a paste of the text in their
-    // place; a correction back to the entry's first number puts its
-    // commands back instead. The commands to run again are taken out of
-    // the journal, which keeps its texts and corrections only; those before
-    // the first one changed run as they ran.
-    struct Corrected {
-        std::vector<Command> commands;
-        std::size_t firstChanged = 0;
-    };
-    Corrected correctedCommands(NumberSource entry, std::string_view text);
-    // Room for a span of this many commands and lines, which a correction
-    // knows before it computes the span again.
-    void reserve(std::size_t commands, std::size_t lines);
+    // The span's commands with the entry's commands taken out and a paste
+    // of the text in their place; a correction back to the entry's first
+    // number puts its commands back instead. They come with the journal to
+    // run them into: this one's texts and corrections with the correction's
+    // own, no commands yet, with room for as many as this one holds. Those
+    // before the first one changed run as they ran.
+    struct Corrected;
+    Corrected corrected(NumberSource entry, std::string_view text) const;
 
 private:
     // Back to the span's start, keeping the texts and the corrections.
-    void restart();
     void join(Command& command, const std::vector<std::uint32_t>& entered);
     void lineWritten(const WrittenLine& line);
 
@@ -107,6 +101,12 @@ private:
     std::vector<NumberSource> lines_;
     std::vector<std::string> texts_;
     std::vector<Correction> corrections_;
+};
+
+struct Journal::Corrected {
+    Journal journal;
+    std::vector<Command> commands;
+    std::size_t firstChanged = 0;
 };
 
 } // namespace zyg

@@ -49,6 +49,12 @@ double Memories::of(Memory memory) const {
     return s_.memoryM;
 }
 
+void Memories::load(double memoryF, double memoryD, double memoryM) {
+    s_.memoryF = memoryF;
+    s_.memoryD = memoryD;
+    s_.memoryM = memoryM;
+}
+
 std::string Memories::storeText() const {
     return std::string(s_.storeArmed ? texts::storeArmed : texts::storeDisarmed);
 }

@@ -19,7 +19,8 @@ struct MemoriesState {
 class Memories {
 public:
     const MemoriesState& state() const { return s_; }
-    MemoriesState& state() { return s_; }
+    // The memories of a loaded record.
+    void load(double memoryF, double memoryD, double memoryM);
 
     double& of(Memory memory);
     double of(Memory memory) const;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// STO and the memory keys F, D and M.
-#include "engine/calculator.h"
+#include "engine/memory_keys.h"
 
 namespace zyg {
 
@@ -13,28 +12,27 @@ constexpr int cursorAfterRecall = entryCursorLimit + 1;
 
 } // namespace
 
-// With STO armed the current number is stored (never 0); with operand 2
-// active the memory is then recalled into it, and with operand 1 active a
-// recall happens only on a zero number without STO.
-void Calculator::memoryKey(Memory memory) {
-    double& stored = memories_.of(memory);
-    const int active = entry_.active();
-    double value = entry_.value(active);
+void MemoryKeys::press(Memory memory) {
+    OperandEntry& entry = parts_->entry;
+    Memories& memories = parts_->memories;
+    double& stored = memories.of(memory);
+    const int active = entry.active();
+    double value = entry.value(active);
     if (value == 0.0 && active == secondOperand) {
-        value = entry_.value(firstOperand);
+        value = entry.value(firstOperand);
     }
-    if (memories_.storeArmed() && value != 0.0) {
+    if (memories.storeArmed() && value != 0.0) {
         stored = value;
-        entry_.endEntryAt(cursorAfterStore);
+        entry.endEntryAt(cursorAfterStore);
     }
     const bool recall =
-        active == secondOperand || (entry_.isZero(firstOperand) && !memories_.storeArmed());
+        active == secondOperand || (entry.isZero(firstOperand) && !memories.storeArmed());
     if (recall) {
-        entry_.recall(stored, cursorAfterRecall);
-        refreshDisplay();
-        memories_.setRecalled(true);
+        entry.recall(stored, cursorAfterRecall);
+        outlet_->refreshDisplay();
+        memories.setRecalled(true);
     }
-    memories_.disarmStore();
+    memories.disarmStore();
 }
 
 } // namespace zyg

@@ -89,7 +89,7 @@ void OperandEntry::enterInto(int operand) {
 }
 
 void OperandEntry::note(std::uint32_t entry) {
-    if (std::find(entered_.begin(), entered_.end(), entry) == entered_.end()) {
+    if (entered_.empty() || std::find(entered_.begin(), entered_.end(), entry) == entered_.end()) {
         entered_.push_back(entry);
     }
 }

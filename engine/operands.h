@@ -6,6 +6,7 @@
 // failed), and the calculator core decides what the user is told.
 #pragma once
 
+#include "engine/computation.h"
 #include "engine/function_code.h"
 #include "engine/operator.h"
 
@@ -88,23 +89,9 @@ enum class Entry {
 // The "E" key.
 enum class ExponentStart { Started, Refused, NoRoom };
 
-// What became of a computation or a function. An error leaves the operands
-// cleared on operand 1, with 0 written there.
-enum class ComputeOutcome {
-    Done,
-    ZeroResult, // a function found or left zero
-    DivisionByZero,
-    Overflow,
-    InvalidOperation,
-};
-
 // The four operations on the record's two texts, as written; "=" and no
 // operator give the first operand. A value beyond the double
 // range in an operand counts as an overflow.
-struct Computation {
-    double value = 0.0;
-    ComputeOutcome outcome = ComputeOutcome::Done;
-};
 Computation evaluate(const OperandRecord& record, Operator op);
 
 class Operands {

@@ -2,6 +2,7 @@
 #include "engine/pasted_number.h"
 
 #include "engine/number_text.h"
+#include "engine/texts.h"
 
 #include <optional>
 
@@ -186,6 +187,19 @@ PasteReading readPastedNumber(std::string_view utf8) {
         number.exponentDigits.clear();
     }
     return number;
+}
+
+std::string refusalText(PasteRefusal refusal, const texts::RefusalWords& words) {
+    std::string text;
+    switch (refusal) {
+    case PasteRefusal::Empty:
+        return text.append(words.empty).append(words.nothing);
+    case PasteRefusal::TooManyDigits:
+        return text.append(texts::tooManyDigits).append(words.nothing);
+    case PasteRefusal::NotANumber:
+        break;
+    }
+    return text.append(words.notOne).append(words.nothing).append(texts::pasteExamples);
 }
 
 } // namespace zyg

@@ -11,6 +11,10 @@
 
 namespace zyg {
 
+namespace texts {
+struct RefusalWords;
+}
+
 // A pasted number as it is typed: the characters of mantissa one by one, then
 // the sign key, then "E", the sign key again for a negative exponent, and the
 // exponent's digits.
@@ -51,5 +55,9 @@ inline constexpr std::size_t pastedExponentDigitsMax = 2;
 //   an optional exponent: "E" or "e", an optional sign, its digits.
 // At least one digit before or after the decimal separator.
 PasteReading readPastedNumber(std::string_view utf8);
+
+// Why a text is not taken as a number, in the words of a paste or of a
+// correction.
+std::string refusalText(PasteRefusal refusal, const texts::RefusalWords& words);
 
 } // namespace zyg

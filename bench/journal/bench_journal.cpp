@@ -87,7 +87,7 @@ void typingTheSpan(benchmark::State& state) {
     for (auto _ : state) {
         Calculator calc(events);
         typeSteps(calc);
-        benchmark::DoNotOptimize(calc.spanLineCount());
+        benchmark::DoNotOptimize(calc.state());
     }
 }
 

@@ -354,7 +354,7 @@ TEST(Correction, LoadStartsASpan) {
     for (const Command& command : commandsOf("* 2 =")) {
         zyg::stream::apply(run.calc, run.window, command);
     }
-    ASSERT_EQ(run.calc.spanLineCount(), 3u);
+    ASSERT_EQ(run.window.spanLines().size(), 3u);
     EXPECT_EQ(run.calc.correctEntry(0, "5"), CorrectionOutcome::Done);
     EXPECT_EQ(run.window.spanLines(), (std::vector<std::string>{"* 5", separator, "EGAL   = 75"}));
 }
@@ -381,8 +381,11 @@ TEST(Correction, WithoutTheJournalEveryLineIsOutsideTheSpan) {
     for (const Command& command : commandsOf("12 + 3 =")) {
         zyg::stream::apply(calc, window, command);
     }
-    EXPECT_EQ(calc.spanLineCount(), 0u);
-    EXPECT_EQ(calc.correctEntry(0, "5"), CorrectionOutcome::OutsideSpan);
+    const std::size_t written = window.spanLines().size();
+    ASSERT_GT(written, 0u);
+    for (std::size_t line = 0; line < written; ++line) {
+        EXPECT_EQ(calc.correctEntry(line, "5"), CorrectionOutcome::OutsideSpan) << line;
+    }
 }
 
 } // namespace

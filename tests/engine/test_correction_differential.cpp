@@ -135,9 +135,10 @@ Command randomCommand(Random& random, Calculator& calc) {
 }
 
 // A line of the span whose number an entry made, if there is one.
-std::optional<std::size_t> correctableLine(Random& random, const Calculator& calc) {
+std::optional<std::size_t> correctableLine(Random& random, const Session& session) {
+    const Calculator& calc = session.calc;
     std::vector<std::size_t> lines;
-    for (std::size_t line = 0; line < calc.spanLineCount(); ++line) {
+    for (std::size_t line = 0; line < session.window.spanLines().size(); ++line) {
         if (!calc.entryCommandsOfLine(line).empty()) {
             lines.push_back(line);
         }
@@ -156,7 +157,7 @@ bool correctAndCompare(Random& random, Session& session, zyg::stream::Stream& st
                        const std::string& where, std::optional<std::size_t> line = {},
                        std::optional<std::string> text = {}) {
     if (!line) {
-        line = correctableLine(random, session.calc);
+        line = correctableLine(random, session);
     }
     if (!line) {
         return false;
@@ -194,7 +195,7 @@ TEST(CorrectionDifferential, EqualsAFreshCalculatorFedTheCorrectedStream) {
         const std::vector<std::string> sheet = session.window.sheet;
         const Session original(stream.live());
 
-        const std::optional<std::size_t> line = correctableLine(random, session.calc);
+        const std::optional<std::size_t> line = correctableLine(random, session);
         if (!line) {
             continue;
         }
@@ -207,7 +208,7 @@ TEST(CorrectionDifferential, EqualsAFreshCalculatorFedTheCorrectedStream) {
         // Back to the old number, when the line still carries the pasted one
         // alone: the stream's own sheet and state, to the last character.
         const bool pastedAlone =
-            *line < session.calc.spanLineCount() &&
+            *line < session.window.spanLines().size() &&
             session.calc.entryCommandsOfLine(*line) == std::vector<std::size_t>{entry.front()};
         if (pastedAlone && zyg::stream::pastedValue(*old)) {
             correctAndCompare(random, session, stream, where + " back", line, old);

@@ -110,7 +110,7 @@ bool commandFrom(Action action, InputBytes& input, Calculator& calc, Command& co
 }
 
 void correct(InputBytes& input, Session& session, zyg::stream::Stream& stream) {
-    const std::size_t line = input.next() % (session.calc.spanLineCount() + 1);
+    const std::size_t line = input.next() % (session.window.spanLines().size() + 1);
     const std::string text = textFrom(input);
     const std::vector<std::size_t> entry = session.calc.entryCommandsOfLine(line);
     const std::size_t boxes = session.window.boxes.size();
@@ -120,7 +120,8 @@ void correct(InputBytes& input, Session& session, zyg::stream::Stream& stream) {
     const CorrectionOutcome outcome = session.calc.correctEntry(line, text);
     if (trace) {
         std::fprintf(stderr, "correct line %zu to \"%s\": outcome %d, %zu lines in the span\n",
-                     line, text.c_str(), static_cast<int>(outcome), session.calc.spanLineCount());
+                     line, text.c_str(), static_cast<int>(outcome),
+                     session.window.spanLines().size());
     }
     if (outcome != CorrectionOutcome::Done) {
         check(session.window.sheet == sheet, "a refused correction changed the sheet", text);

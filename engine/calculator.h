@@ -120,7 +120,6 @@ public:
     // also begins at start and with every load. Lines are counted from the
     // span's start: the first line written since is line 0.
     void startSpan();
-    std::size_t spanLineCount() const { return journal_.lineCount(); }
     // The number a correction of the line starts from, as the calculator
     // held it; when the line's number cannot be corrected, an information
     // box says why and there is none.

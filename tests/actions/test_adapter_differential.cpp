@@ -128,7 +128,7 @@ protected:
                                       std::to_string(i) + ", latest first:\n" + recent;
             compare(view, dialogs, where);
             expectEngineInvariants(alone.state(), where);
-            expectSpanOnSheet(alone, where);
+            expectSpanOnSheet(view, where);
         }
     }
 
@@ -266,13 +266,13 @@ private:
             << where;
     }
 
-    // The core's span is the sheet's lines from the window's span start on.
-    void expectSpanOnSheet(const zyg::Calculator& alone, const std::string& where) const {
+    // Nothing but the core writes on the sheet in these streams, so the span
+    // the window keeps begins below the heading and holds every line the core
+    // told.
+    void expectSpanOnSheet(const CoreView& core, const std::string& where) const {
         const zyg::SheetView& sheet = *window->controls().sheet;
         EXPECT_EQ(sheet.spanStart(), 1) << where;
-        EXPECT_EQ(static_cast<std::size_t>(sheet.lineCount() - sheet.spanStart()),
-                  alone.spanLineCount())
-            << where;
+        EXPECT_EQ(sheet.lineCount() - sheet.spanStart(), core.lines.size()) << where;
     }
 
     zyg::MainWindow* window = nullptr;

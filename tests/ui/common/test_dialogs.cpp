@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
@@ -182,6 +183,32 @@ TEST(QtDialogs, TheNumberDialogIsWideEnoughForItsWholeTitle) {
     EXPECT_EQ(dialogs.askNumber(QStringLiteral("1"), QString()), std::nullopt);
     EXPECT_GT(needed, 4 * 24);
     EXPECT_GE(width, needed);
+}
+
+// The real file dialog offers the filters in the order given, the first
+// chosen.
+TEST(QtDialogs, TheFileDialogOffersTheFiltersInOrderTheFirstChosen) {
+    zyg::QtDialogs dialogs;
+    zyg::FileDialogSettings settings{
+        QStringLiteral("OpenDialog1"),
+        QStringLiteral("CHARGER FEUILLES DE CALCUL..."),
+        QStringLiteral("provisoire"),
+        {QStringLiteral("feuille de calcul (*.zyg)"), QStringLiteral("tous les fichiers (*)")},
+        false};
+    QStringList offered;
+    QString chosen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->nameFilters();
+        chosen = dialog->selectedNameFilter();
+        dialog->reject();
+    });
+    bool confirmed = false;
+    dialogs.runFileDialog(settings, [&](const QString&) { confirmed = true; });
+    EXPECT_EQ(offered, settings.filters);
+    EXPECT_EQ(chosen, settings.filters.first());
+    EXPECT_FALSE(confirmed);
 }
 
 } // namespace

@@ -22,9 +22,10 @@ const QColor maroon(128, 0, 0);
 constexpr int labelLeft = 22;
 constexpr int labelWidth = 254;
 
-// The folder on two lines at most, broken after a separator, each line
-// shortened in its middle if it still does not fit: a long home folder
-// keeps its start and the program's own folder at its end.
+// The folder on two lines at most, broken after a separator, the second
+// shortened in its middle if it still does not fit (or the whole folder, on
+// one line, when no separator leaves a first line that fits): a long home
+// folder keeps its start and the program's own folder at its end.
 QString fittedFolder(const QString& folder, const QFontMetrics& metrics, int width) {
     if (metrics.horizontalAdvance(folder) <= width) {
         return folder;

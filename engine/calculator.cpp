@@ -331,6 +331,14 @@ std::vector<std::size_t> Calculator::entryCommandsOfLine(std::size_t lineInSpan)
     return journal_.entryCommands(journal_.lineSource(lineInSpan));
 }
 
+std::optional<std::string> Calculator::correctionRefusal(std::string_view text) {
+    const PasteReading reading = readPastedNumber(text);
+    if (const auto* refusal = std::get_if<PasteRefusal>(&reading)) {
+        return refusalText(*refusal, texts::correctionRefused);
+    }
+    return std::nullopt;
+}
+
 CorrectionOutcome Calculator::correctEntry(std::size_t lineInSpan, std::string_view text) {
     return correction_.correct(*this, lineInSpan, text);
 }

@@ -136,6 +136,10 @@ public:
     // to the number first corrected puts the entry's own commands back. A
     // refusal shows its information box and changes nothing.
     CorrectionOutcome correctEntry(std::size_t lineInSpan, std::string_view text);
+    // Why correctEntry would refuse the text as the new number, in the words
+    // of its information box, or nothing when the text is one number; shows
+    // nothing, so that the number dialog can tell it and stay open.
+    static std::optional<std::string> correctionRefusal(std::string_view text);
     // The positions, among the span's commands, of the entry that made the
     // line's number, for the tests.
     std::vector<std::size_t> entryCommandsOfLine(std::size_t lineInSpan) const;

@@ -233,18 +233,29 @@ private:
         } else {
             number = alone.numberToCorrect(line - 1);
         }
-        if (number && text != QStringLiteral("-")) {
+        // A refused text opens the dialog again on it, which nothing queued
+        // then cancels: the core corrects nothing and shows no box.
+        const bool confirmed = number && text != QStringLiteral("-");
+        const std::optional<std::string> refusal =
+            confirmed ? zyg::Calculator::correctionRefusal(text.toStdString()) : std::nullopt;
+        if (confirmed && !refusal) {
             alone.correctEntry(line - 1, text.toStdString());
         }
-        const qsizetype shown = dialogs.numberDialogsShown().size();
+        const std::size_t shown = dialogs.numberDialogsShown().size();
         if (number) {
             dialogs.queueNumber(text);
         }
         window->controls().sheet->putCaretOnLine(line);
         window->activateMenuItem(window->menuItem(zyg::MenuCommand::CorrectNumber));
-        EXPECT_EQ(dialogs.numberDialogsShown().size(), shown + (number ? 1 : 0));
-        if (number && dialogs.numberDialogsShown().size() > shown) {
-            EXPECT_EQ(dialogs.numberDialogsShown().back().toStdString(), *number);
+        const std::size_t opened = !number ? 0 : refusal ? 2 : 1;
+        EXPECT_EQ(dialogs.numberDialogsShown().size(), shown + opened);
+        if (opened > 0 && dialogs.numberDialogsShown().size() == shown + opened) {
+            EXPECT_EQ(dialogs.numberDialogsShown()[shown].number.toStdString(), *number);
+        }
+        if (refusal && dialogs.numberDialogsShown().size() == shown + opened) {
+            const auto& reopened = dialogs.numberDialogsShown().back();
+            EXPECT_EQ(reopened.number, text);
+            EXPECT_EQ(reopened.refusal.toStdString(), *refusal);
         }
         return "correct line " + std::to_string(line) + " to \"" + text.toStdString() + '"';
     }

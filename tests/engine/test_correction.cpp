@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -147,11 +148,19 @@ TEST_P(Corrections, ComputeAgainOrRefuse) {
     const std::vector<std::size_t> entry = run.calc.entryCommandsOfLine(c.line);
     const std::size_t boxesBefore = run.window.boxes.size();
 
+    // The number dialog asks first, and shows the refusal in the box's words.
+    const std::optional<std::string> refusal = zyg::Calculator::correctionRefusal(c.text);
+    EXPECT_EQ(refusal.has_value(), c.outcome == CorrectionOutcome::NotOneNumber);
+    EXPECT_EQ(run.window.boxes.size(), boxesBefore) << "the query shows nothing";
+
     EXPECT_EQ(run.calc.correctEntry(c.line, c.text), c.outcome);
     if (c.outcome != CorrectionOutcome::Done) {
         EXPECT_EQ(run.window.sheet, linesBefore);
         EXPECT_EQ(run.calc.state().operand1, before.operand1);
-        EXPECT_EQ(run.window.boxes.size(), boxesBefore + 1) << "one box says why";
+        ASSERT_EQ(run.window.boxes.size(), boxesBefore + 1) << "one box says why";
+        if (refusal) {
+            EXPECT_EQ(*refusal, run.window.boxes.back());
+        }
         return;
     }
     EXPECT_EQ(entry, c.entry);
@@ -274,6 +283,8 @@ const CorrectionCase corrections[] = {
     {"not_a_number", "12 + 3 =", 0, "douze", CorrectionOutcome::NotOneNumber},
     {"empty_text", "12 + 3 =", 0, "  ", CorrectionOutcome::NotOneNumber},
     {"two_numbers", "12 + 3 =", 0, "1 2 3 4", CorrectionOutcome::NotOneNumber},
+    {"too_many_digits", "12 + 3 =", 0, "123456789012345678901234567890",
+     CorrectionOutcome::NotOneNumber},
 };
 INSTANTIATE_TEST_SUITE_P(Sequences, Corrections, ::testing::ValuesIn(corrections), nameOf);
 

@@ -224,9 +224,13 @@ TEST_F(Themes, EveryTextReadsOnItsBackground) {
                       << qPrintable(control) << std::endl;
             window->hide();
         }
-        // The About window shows no text but its picture's tooltip.
+        // The About window's frame: maroon on white, whatever the theme.
         QWidget* about = windows.shown("Form4");
-        saveScreenshot(about, theme + QStringLiteral("-about"));
+        const QString where = theme + QStringLiteral("-about");
+        saveScreenshot(about, where);
+        const auto [ratio, control] = checkContrasts(about, where);
+        std::cout << "lowest contrast, " << qPrintable(where) << ": " << ratio << ":1, "
+                  << qPrintable(control) << std::endl;
         about->hide();
     });
 }

@@ -44,8 +44,12 @@ void addSheetActions(Replay& replay, ScriptedDialogs& dialogs) {
                       },
                       [&dialogs](const QString& argument) { dialogs.queueNumber(argument); }});
     replay.addSection([&dialogs](QTextStream& out) {
-        for (const QString& number : dialogs.numberDialogsShown()) {
-            out << "number dialog: " << number << '\n';
+        for (const ScriptedDialogs::NumberDialog& shown : dialogs.numberDialogsShown()) {
+            out << "number dialog: " << shown.number;
+            if (!shown.refusal.isEmpty()) {
+                out << QStringLiteral(" (refusé: ") << Replay::shown(shown.refusal) << ')';
+            }
+            out << '\n';
         }
     });
 }

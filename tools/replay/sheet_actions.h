@@ -6,7 +6,8 @@
 //   number -             the next number dialog is cancelled (as with nothing
 //                        queued)
 // and, after the boxes, one output line for each number dialog shown, with
-// the number it opened on.
+// the text it opened on, then, for a dialog opened again on a refused text,
+// why it was refused: "number dialog: 6+1 (refusé: Le texte donné ...)".
 #pragma once
 
 namespace zyg {

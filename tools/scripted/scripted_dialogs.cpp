@@ -79,8 +79,8 @@ bool ScriptedDialogs::choosePrinter(QPrinter& printer) {
     return true;
 }
 
-std::optional<QString> ScriptedDialogs::askNumber(const QString& number) {
-    numberDialogs_.append(number);
+std::optional<QString> ScriptedDialogs::askNumber(const QString& number, const QString& refusal) {
+    numberDialogs_.push_back({number, refusal});
     if (numbers_.empty()) {
         return std::nullopt;
     }

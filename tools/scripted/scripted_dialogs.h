@@ -32,7 +32,8 @@ public:
     // cancelled.
     void queuePrintFile(const QString& path) { printFiles_.push_back(path); }
     // The text that the next number dialog confirms; "-" cancels it. A number
-    // dialog with nothing queued is cancelled.
+    // dialog with nothing queued is cancelled. A dialog opened again on a
+    // refused text takes the next text queued, like any other.
     void queueNumber(const QString& text) { numbers_.push_back(text); }
     // The next progress dialog is cancelled once this many steps are done
     // (0: before the first); with nothing queued the work runs to its end.
@@ -50,8 +51,13 @@ public:
     const QStringList& fileDialogsShown() const { return fileDialogs_; }
     const std::vector<Progress>& progresses() const { return progresses_; }
     int printDialogsShown() const { return printDialogs_; }
-    // The numbers that the number dialogs shown opened on, in order.
-    const QStringList& numberDialogsShown() const { return numberDialogs_; }
+    struct NumberDialog {
+        QString number;  // the text it opened on
+        QString refusal; // why that text was refused; empty the first time
+        bool operator==(const NumberDialog&) const = default;
+    };
+    // The number dialogs shown, in order.
+    const std::vector<NumberDialog>& numberDialogsShown() const { return numberDialogs_; }
 
     // "message", "information", "warning", "error" or "general".
     static QString kindName(BoxKind kind);
@@ -62,7 +68,7 @@ public:
     std::optional<QFont> chooseFont(const QFont& initial) override;
     void showModal(QWidget* window) override;
     bool choosePrinter(QPrinter& printer) override;
-    std::optional<QString> askNumber(const QString& number) override;
+    std::optional<QString> askNumber(const QString& number, const QString& refusal) override;
     std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) override;
 
 private:
@@ -76,7 +82,7 @@ private:
     std::deque<int> progressCancels_;
     std::deque<QString> numbers_;
     QStringList fileDialogs_;
-    QStringList numberDialogs_;
+    std::vector<NumberDialog> numberDialogs_;
     std::vector<Progress> progresses_;
     int printDialogs_ = 0;
 };

@@ -62,8 +62,11 @@ public:
     virtual bool choosePrinter(QPrinter& printer) = 0;
 
     // The dialog that corrects a number of the sheet, opened on the number:
-    // the text confirmed, as typed, or nothing when it is cancelled.
-    virtual std::optional<QString> askNumber(const QString& number) = 0;
+    // the text confirmed, as typed, or nothing when it is cancelled. Opened
+    // again on a text the calculator refused, it shows why (refusal, with
+    // the calculator's line breaks) under the field; refusal is empty the
+    // first time.
+    virtual std::optional<QString> askNumber(const QString& number, const QString& refusal) = 0;
 
     // Shows the progress of a work of total steps (a dialog with a cancel
     // button, for as long as the report lives, once the work lasts).

@@ -9,7 +9,9 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,10 +23,14 @@
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 namespace zyg {
 
 namespace {
+
+// Room for the title bar's icon and its buttons, in lines of its font.
+constexpr int titleBarControlsInLines = 8;
 
 // The calculator's messages mark their line breaks with a carriage return.
 QString withLineBreaks(QString text) {
@@ -117,6 +123,20 @@ private:
     QElapsedTimer sinceUpdate_;
 };
 
+// A dialog no wider than its field would have the window manager cut its
+// title short. Its width leaves room for the title, in the title bar's font
+// or the dialog's when that is wider, and for the bar's icon and buttons.
+void keepTitleWhole(QDialog& dialog) {
+    const QString title = dialog.windowTitle();
+    const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const QFontMetrics dialogFont(dialog.font());
+    const int text =
+        std::max(titleFont.horizontalAdvance(title), dialogFont.horizontalAdvance(title));
+    const int barControls =
+        titleBarControlsInLines * std::max(titleFont.height(), dialogFont.height());
+    dialog.setMinimumWidth(text + barControls);
+}
+
 } // namespace
 
 BoxAnswer QtDialogs::showBox(BoxKind kind, const QString& text) {
@@ -197,17 +217,24 @@ bool QtDialogs::choosePrinter(QPrinter& printer) {
 }
 
 // The number comes selected, so that typing replaces it and the arrow keys
-// mend it; Enter confirms, Escape cancels.
-std::optional<QString> QtDialogs::askNumber(const QString& number) {
+// mend it; Enter confirms, Escape cancels. A refused text comes back the same
+// way, selected whole, with the reason under it in the dialog's own colours.
+std::optional<QString> QtDialogs::askNumber(const QString& number, const QString& refusal) {
     QDialog dialog(QApplication::activeWindow());
     dialog.setObjectName(QStringLiteral("CorrectionDialog1"));
     dialog.setWindowTitle(QStringLiteral("Corriger le nombre"));
+    keepTitleWhole(dialog);
     auto* label = new QLabel(QStringLiteral("Nouveau nombre :"), &dialog);
     label->setObjectName(QStringLiteral("CorrectionLabel1"));
     auto* field = new QLineEdit(number, &dialog);
     field->setObjectName(QStringLiteral("CorrectionEdit1"));
     field->setAccessibleName(QStringLiteral("Nouveau nombre"));
     label->setBuddy(field);
+    auto* reason = new QLabel(withLineBreaks(refusal), &dialog);
+    reason->setObjectName(QStringLiteral("CorrectionRefusal1"));
+    reason->setTextFormat(Qt::PlainText);
+    reason->setVisible(!refusal.isEmpty());
+    field->setAccessibleDescription(reason->text());
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("CorrectionOk1"));
@@ -219,6 +246,7 @@ std::optional<QString> QtDialogs::askNumber(const QString& number) {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(label);
     layout->addWidget(field);
+    layout->addWidget(reason);
     layout->addWidget(buttons);
     field->selectAll();
     field->setFocus();

@@ -14,7 +14,7 @@ public:
     std::optional<QFont> chooseFont(const QFont& initial) override;
     void showModal(QWidget* window) override;
     bool choosePrinter(QPrinter& printer) override;
-    std::optional<QString> askNumber(const QString& number) override;
+    std::optional<QString> askNumber(const QString& number, const QString& refusal) override;
     std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) override;
 };
 

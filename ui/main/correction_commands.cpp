@@ -34,11 +34,19 @@ void CorrectionCommands::correctNumber() {
     if (!number) {
         return;
     }
-    const std::optional<QString> text = dialogs_.askNumber(QString::fromStdString(*number));
-    if (!text) {
-        return;
+    // A text the calculator refuses opens the dialog again on it, with the
+    // reason inside, until a number is confirmed or the dialog cancelled.
+    QString shown = QString::fromStdString(*number);
+    QString refusal;
+    while (const std::optional<QString> text = dialogs_.askNumber(shown, refusal)) {
+        const std::optional<std::string> refused = Calculator::correctionRefusal(utf8(*text));
+        if (!refused) {
+            calculator_.correctEntry(lineInSpan, utf8(*text));
+            return;
+        }
+        shown = *text;
+        refusal = QString::fromStdString(*refused);
     }
-    calculator_.correctEntry(lineInSpan, utf8(*text));
 }
 
 void CorrectionCommands::replaceSpanLines(const std::vector<std::string>& lines) {

@@ -89,12 +89,20 @@ TEST(ScriptedDialogs, NumberDialogConfirmsQueuedTextsAndCancelsOtherwise) {
     zyg::ScriptedDialogs dialogs;
     dialogs.queueNumber(QStringLiteral("12,5"));
     dialogs.queueNumber(QStringLiteral("-"));
-    EXPECT_EQ(dialogs.askNumber(QStringLiteral("1")),
+    dialogs.queueNumber(QStringLiteral("4"));
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("1"), QString()),
               std::optional<QString>(QStringLiteral("12,5")));
-    EXPECT_EQ(dialogs.askNumber(QStringLiteral("2")), std::nullopt);
-    EXPECT_EQ(dialogs.askNumber(QStringLiteral("3")), std::nullopt);
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("2"), QString()), std::nullopt);
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("3x"), QStringLiteral("pas un nombre")),
+              std::optional<QString>(QStringLiteral("4")));
+    EXPECT_EQ(dialogs.askNumber(QStringLiteral("5y"), QStringLiteral("toujours pas")),
+              std::nullopt);
+    using Shown = zyg::ScriptedDialogs::NumberDialog;
     EXPECT_EQ(dialogs.numberDialogsShown(),
-              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+              (std::vector<Shown>{{QStringLiteral("1"), QString()},
+                                  {QStringLiteral("2"), QString()},
+                                  {QStringLiteral("3x"), QStringLiteral("pas un nombre")},
+                                  {QStringLiteral("5y"), QStringLiteral("toujours pas")}}));
 }
 
 } // namespace

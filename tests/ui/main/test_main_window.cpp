@@ -24,10 +24,12 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -328,6 +330,35 @@ TEST_F(MainWindow, MenuShortcutsWorkWithTheFocusOnTheSheet) {
     EXPECT_EQ(drawing.count(), 2);
     EXPECT_EQ(visible.count(), 2);
     EXPECT_EQ(window.controls().sheet->lines(), QStringList{QStringLiteral("-FEUILLE DE CALCUL-")});
+}
+
+// The file dialogs as the window asks for them, each cancelled.
+class FileDialogRecorder : public zyg::ScriptedDialogs {
+public:
+    std::vector<zyg::FileDialogSettings> asked;
+
+    void runFileDialog(zyg::FileDialogSettings& settings,
+                       const std::function<void(const QString&)>& onConfirm) override {
+        asked.push_back(settings);
+        ScriptedDialogs::runFileDialog(settings, onConfirm);
+    }
+};
+
+class FileDialogs : public zyg::test::WindowFixture<FileDialogRecorder> {};
+
+// The load dialog offers the sheets first, as before, then the associated
+// files, both, and last every file, for a sheet saved under another name.
+TEST_F(FileDialogs, TheLoadDialogEndsItsFiltersWithEveryFile) {
+    writePicture();
+    zyg::MainWindow& window = createWindow();
+    window.activateMenuItem(window.menuItem(zyg::MenuCommand::Load));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].name, QStringLiteral("OpenDialog1"));
+    EXPECT_EQ(dialogs.asked[0].filters,
+              (QStringList{QStringLiteral("feuille de calcul (*.zyg)"),
+                           QStringLiteral("fichier associé (*.zy)"),
+                           QStringLiteral("fichiers zyg et zy (*.zyg *.zy)"),
+                           QStringLiteral("tous les fichiers (*)")}));
 }
 
 TEST_F(MainWindow, MissingPictureIsReportedOnceWithItsFullPathAndStartUpGoesOn) {

@@ -324,13 +324,6 @@ void Calculator::refuseLineBeforeSpan(std::string_view line) {
     outlet_.notice(NoticeKind::Information, Correction::beforeSpanText(line));
 }
 
-std::vector<std::size_t> Calculator::entryCommandsOfLine(std::size_t lineInSpan) const {
-    if (Correction::refusalOf(journal_, lineInSpan)) {
-        return {};
-    }
-    return journal_.entryCommands(journal_.lineSource(lineInSpan));
-}
-
 std::optional<std::string> Calculator::correctionRefusal(std::string_view text) {
     const PasteReading reading = readPastedNumber(text);
     if (const auto* refusal = std::get_if<PasteRefusal>(&reading)) {

@@ -140,9 +140,6 @@ public:
     // of its information box, or nothing when the text is one number; shows
     // nothing, so that the number dialog can tell it and stay open.
     static std::optional<std::string> correctionRefusal(std::string_view text);
-    // The positions, among the span's commands, of the entry that made the
-    // line's number, for the tests.
-    std::vector<std::size_t> entryCommandsOfLine(std::size_t lineInSpan) const;
 
     EngineState state() const {
         return {parts_.entry.state(), parts_.chain.state(), parts_.memories.state(),
@@ -158,6 +155,8 @@ private:
     // The correction runs the span's commands again on a calculator of its
     // own, and takes back its parts and its journal.
     friend class Correction;
+    // The tests read which commands made an entry through a probe of theirs.
+    friend class CalculatorProbe;
 
     // Each command is carried out, then journaled with the entries it typed
     // into and the lines it wrote. A paste's number is read from the

@@ -79,21 +79,6 @@ std::string Journal::entryNumber(NumberSource entry) const {
                                            : std::string(text.substr(first, last - first + 1));
 }
 
-std::vector<std::size_t> Journal::entryCommands(NumberSource entry) const {
-    std::vector<std::size_t> positions;
-    std::size_t live = 0;
-    for (const Command& command : commands_) {
-        if (command.skippedBy != noIndex) {
-            continue;
-        }
-        if (command.entry == entry.entryIndex()) {
-            positions.push_back(live);
-        }
-        ++live;
-    }
-    return positions;
-}
-
 // The commands are copied once, with room for the paste; the entries and
 // lines, which the new computation writes again, are not.
 Journal::Corrected Journal::corrected(NumberSource entry, std::string_view text) const {

@@ -70,8 +70,6 @@ public:
     NumberSource lineSource(std::size_t line) const { return lines_[line]; }
     // The entry's number as the calculator held it when the line took it.
     std::string entryNumber(NumberSource entry) const;
-    // Positions among the commands still in the sequence, for the tests.
-    std::vector<std::size_t> entryCommands(NumberSource entry) const;
 
     // The span's commands with the entry's commands taken out and a paste
     // of the text in their place; a correction back to the entry's first
@@ -83,6 +81,9 @@ public:
     Corrected corrected(NumberSource entry, std::string_view text) const;
 
 private:
+    // The tests read which commands made an entry through a probe of theirs.
+    friend class CalculatorProbe;
+
     // Back to the span's start, keeping the texts and the corrections.
     void join(Command& command, const std::vector<std::uint32_t>& entered);
     void lineWritten(const WrittenLine& line);

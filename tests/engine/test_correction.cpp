@@ -4,6 +4,7 @@
 // calculator fed the corrected commands as the reference.
 #include "engine/calculator.h"
 #include "engine/sheet_lines.h"
+#include "tests/engine/calculator_probe.h"
 #include "tests/engine/command_stream.h"
 #include "tests/engine/named_keys.h"
 
@@ -145,7 +146,8 @@ TEST_P(Corrections, ComputeAgainOrRefuse) {
     Session run(commands);
     const std::vector<std::string> linesBefore = run.window.sheet;
     const zyg::EngineState before = run.calc.state();
-    const std::vector<std::size_t> entry = run.calc.entryCommandsOfLine(c.line);
+    const std::vector<std::size_t> entry =
+        zyg::CalculatorProbe::entryCommandsOfLine(run.calc, c.line);
     const std::size_t boxesBefore = run.window.boxes.size();
 
     // The number dialog asks first, and shows the refusal in the box's words.
@@ -338,7 +340,8 @@ TEST(Correction, BackToTheOldNumberGivesTheSameSheetAndState) {
         const std::vector<std::string> sheet = run.window.sheet;
         const zyg::EngineState state = run.calc.state();
         const std::string display = run.window.display;
-        const std::vector<std::size_t> entry = run.calc.entryCommandsOfLine(1);
+        const std::vector<std::size_t> entry =
+            zyg::CalculatorProbe::entryCommandsOfLine(run.calc, 1);
         const std::string old = run.calc.numberToCorrect(1).value_or("");
 
         ASSERT_EQ(run.calc.correctEntry(1, "77"), CorrectionOutcome::Done) << keys;
@@ -347,7 +350,7 @@ TEST(Correction, BackToTheOldNumberGivesTheSameSheetAndState) {
         ASSERT_EQ(run.calc.correctEntry(1, old), CorrectionOutcome::Done) << keys;
         EXPECT_EQ(run.window.sheet, sheet) << keys;
         EXPECT_EQ(run.window.display, display) << keys;
-        EXPECT_EQ(run.calc.entryCommandsOfLine(1), entry) << keys;
+        EXPECT_EQ(zyg::CalculatorProbe::entryCommandsOfLine(run.calc, 1), entry) << keys;
         const zyg::EngineState after = run.calc.state();
         EXPECT_TRUE(after.operand1 == state.operand1 && after.operand2 == state.operand2 &&
                     after.displayMask == state.displayMask && after.cursor == state.cursor &&

@@ -7,6 +7,7 @@
 // correction back to the old number gives the stream's own sheet and state.
 #include "engine/calculator.h"
 #include "engine/errors.h"
+#include "tests/engine/calculator_probe.h"
 #include "tests/engine/command_stream.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,7 @@ std::optional<std::size_t> correctableLine(Random& random, const Session& sessio
     const Calculator& calc = session.calc;
     std::vector<std::size_t> lines;
     for (std::size_t line = 0; line < session.window.spanLines().size(); ++line) {
-        if (!calc.entryCommandsOfLine(line).empty()) {
+        if (!zyg::CalculatorProbe::entryCommandsOfLine(calc, line).empty()) {
             lines.push_back(line);
         }
     }
@@ -165,7 +166,8 @@ bool correctAndCompare(Random& random, Session& session, zyg::stream::Stream& st
     if (!text) {
         text = randomNumber(random);
     }
-    const std::vector<std::size_t> entry = session.calc.entryCommandsOfLine(*line);
+    const std::vector<std::size_t> entry =
+        zyg::CalculatorProbe::entryCommandsOfLine(session.calc, *line);
     const std::optional<std::string> shown = session.calc.numberToCorrect(*line);
     EXPECT_TRUE(shown) << where;
     const bool readable = zyg::stream::pastedValue(*text).has_value();
@@ -199,7 +201,8 @@ TEST(CorrectionDifferential, EqualsAFreshCalculatorFedTheCorrectedStream) {
         if (!line) {
             continue;
         }
-        const std::vector<std::size_t> entry = session.calc.entryCommandsOfLine(*line);
+        const std::vector<std::size_t> entry =
+            zyg::CalculatorProbe::entryCommandsOfLine(session.calc, *line);
         const std::optional<std::string> old = session.calc.numberToCorrect(*line);
         ASSERT_TRUE(old) << where;
         ASSERT_TRUE(correctAndCompare(random, session, stream, where, line));
@@ -207,9 +210,9 @@ TEST(CorrectionDifferential, EqualsAFreshCalculatorFedTheCorrectedStream) {
 
         // Back to the old number, when the line still carries the pasted one
         // alone: the stream's own sheet and state, to the last character.
-        const bool pastedAlone =
-            *line < session.window.spanLines().size() &&
-            session.calc.entryCommandsOfLine(*line) == std::vector<std::size_t>{entry.front()};
+        const bool pastedAlone = *line < session.window.spanLines().size() &&
+                                 zyg::CalculatorProbe::entryCommandsOfLine(session.calc, *line) ==
+                                     std::vector<std::size_t>{entry.front()};
         if (pastedAlone && zyg::stream::pastedValue(*old)) {
             correctAndCompare(random, session, stream, where + " back", line, old);
             EXPECT_EQ(session.window.sheet, sheet) << where << " back to " << *old;

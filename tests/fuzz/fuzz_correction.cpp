@@ -8,6 +8,7 @@
 // general error box, as in the engine's own target.
 #include "engine/calculator.h"
 #include "engine/errors.h"
+#include "tests/engine/calculator_probe.h"
 #include "tests/engine/command_stream.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -112,7 +113,8 @@ bool commandFrom(Action action, InputBytes& input, Calculator& calc, Command& co
 void correct(InputBytes& input, Session& session, zyg::stream::Stream& stream) {
     const std::size_t line = input.next() % (session.window.spanLines().size() + 1);
     const std::string text = textFrom(input);
-    const std::vector<std::size_t> entry = session.calc.entryCommandsOfLine(line);
+    const std::vector<std::size_t> entry =
+        zyg::CalculatorProbe::entryCommandsOfLine(session.calc, line);
     const std::size_t boxes = session.window.boxes.size();
     const std::string shown = session.calc.numberToCorrect(line).value_or("");
     session.window.boxes.resize(boxes);

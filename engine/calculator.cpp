@@ -113,6 +113,12 @@ void Calculator::toggleInformationBoxes() {
     run({CommandKind::InformationBoxes});
 }
 
+void Calculator::setTodaysHabits(bool on) {
+    if (on != parts_.options.todaysHabits) {
+        run({CommandKind::TodaysHabits, static_cast<std::uint8_t>(on ? 1 : 0)});
+    }
+}
+
 void Calculator::saved() {
     run({CommandKind::Saved});
 }
@@ -158,6 +164,9 @@ void Calculator::execute(const Command& command, const PastedNumber* pasted) {
         return;
     case CommandKind::InformationBoxes:
         parts_.options.messagesOn = !parts_.options.messagesOn;
+        return;
+    case CommandKind::TodaysHabits:
+        parts_.options.todaysHabits = command.code != 0;
         return;
     case CommandKind::Saved:
         outlet_.enableClearKey(false);

@@ -91,12 +91,18 @@ public:
     // (they would be refused the same way, each with its box); when none is
     // taken the sign and the exponent are left out too. A text that is not
     // one number (readPastedNumber) changes nothing and shows an
-    // information box that says why.
+    // information box that says why. Pasted while a result is shown ("="
+    // pending), the number is the first operand of a new chain.
     void pasteNumber(std::string_view text);
 
     // Decimals option 0 to 4; the display keeps its text until the next refresh.
     void chooseDecimals(int option);
     void toggleInformationBoxes();
+    // "Habitudes d'aujourd'hui": while on, a number typed or clicked after
+    // "=" starts a new chain. Journaled, so that a correction replays each
+    // command in the mode it was given in; a call that changes nothing is not.
+    void setTodaysHabits(bool on);
+    bool todaysHabits() const { return parts_.options.todaysHabits; }
 
     // The record a save writes, or none when no result is displayed ("=" is
     // not pending): the refusal has then been shown.
@@ -112,8 +118,8 @@ public:
     void load(const StateRecord& record);
 
     // The number that a sheet line carries (sheet::numberOnLine) enters as a
-    // pasted number; a line without one shows an information box that says
-    // so, and nothing changes.
+    // pasted number (after "=", the first of a new chain); a line without
+    // one shows an information box that says so, and nothing changes.
     void takeNumberFromLine(std::string_view line);
 
     // A span begins: the sheet was erased, put back or edited by hand. One

@@ -8,9 +8,11 @@
 namespace zyg {
 
 // The plain box captioned with the application title (calculation errors),
-// the "Information" box (refusals and notices), or the general error box of
-// a fault in the floating-point arithmetic.
-enum class NoticeKind { Message, Information, GeneralError };
+// the "Information" box (refusals and notices), the general error box of a
+// fault in the floating-point arithmetic, or a refusal of the entry keys (a
+// character past the number's end, "E" without room): an information box,
+// which the window may tell in its status bar instead.
+enum class NoticeKind { Message, Information, GeneralError, EntryRefusal };
 
 class CalculatorEvents {
 public:

@@ -12,13 +12,22 @@ Entry EntryKeys::putDigitOrComma(char ch) {
     parts_->memories.setRecalled(false);
     const Entry entry = parts_->entry.enterCharacter(ch);
     if (entry == Entry::PastLimit || entry == Entry::InsideNumber) {
-        outlet_->optionalNotice(NoticeKind::Information, texts::endOfNumber);
+        outlet_->optionalNotice(NoticeKind::EntryRefusal, texts::endOfNumber);
     }
     outlet_->refreshDisplay();
     return entry;
 }
 
+// With today's habits a number typed after "=" starts a new chain; without,
+// it is dropped at the next operator, as it always was.
+void EntryKeys::startChainIfHabits() {
+    if (parts_->options.todaysHabits) {
+        parts_->startChainAfterResult();
+    }
+}
+
 Entry EntryKeys::typeDigitOrComma(char ch) {
+    startChainIfHabits();
     const Entry entry = putDigitOrComma(ch);
     endErrorState();
     return entry;
@@ -26,6 +35,7 @@ Entry EntryKeys::typeDigitOrComma(char ch) {
 
 void EntryKeys::digitButton(char ch) {
     if (!parts_->chain.functionResultShown()) {
+        startChainIfHabits();
         putDigitOrComma(ch);
     }
     endErrorState();
@@ -46,7 +56,7 @@ void EntryKeys::sign() {
 
 void EntryKeys::exponent() {
     if (parts_->entry.startExponent() == ExponentStart::NoRoom) {
-        outlet_->optionalNotice(NoticeKind::Information, texts::exponentRefused);
+        outlet_->optionalNotice(NoticeKind::EntryRefusal, texts::exponentRefused);
         return;
     }
     // Mends the operand as a refresh would; the display itself changes with

@@ -24,6 +24,7 @@ public:
     void reset();
 
 private:
+    void startChainIfHabits();
     Entry putDigitOrComma(char ch);
     void endErrorState();
 

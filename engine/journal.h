@@ -26,6 +26,7 @@ enum class CommandKind : std::uint8_t {
     Paste,            // text: the pasted text
     Decimals,         // code: the option 0 to 4
     InformationBoxes, // the option toggled
+    TodaysHabits,     // code: 1 when the option is set, 0 when it is cleared
     Saved,            // both files of a save written
 };
 

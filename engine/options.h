@@ -7,6 +7,9 @@ namespace zyg {
 struct Options {
     // The information boxes option.
     bool messagesOn = true;
+    // "Habitudes d'aujourd'hui": a number typed after "=" starts a new chain
+    // instead of being dropped.
+    bool todaysHabits = false;
 };
 
 } // namespace zyg

@@ -8,6 +8,14 @@ void Parts::reset(Chain::ResetKind kind) {
     chain.reset(kind);
 }
 
+bool Parts::startChainAfterResult() {
+    if (chain.pending() != Operator::Equals || chain.inError()) {
+        return false;
+    }
+    reset(Chain::ResetKind::Normal);
+    return true;
+}
+
 void Parts::startSpan() {
     entry.startSpan();
     chain.startSpan();

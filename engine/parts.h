@@ -22,6 +22,11 @@ struct Parts {
 
     // Both operands cleared and the chain reset.
     void reset(Chain::ResetKind kind);
+    // A number entered while a result is shown ("=" pending) starts a new
+    // chain, as the next number after a zero result does: the operands and
+    // the chain are reset, the memories kept, and the result stays on the
+    // sheet with nothing written for the reset. True when it did.
+    bool startChainAfterResult();
     // A span begins: the numbers held so far come from before it.
     void startSpan();
 };

@@ -7,6 +7,7 @@ namespace zyg {
 
 void PasteEntry::enter(const PastedNumber& number) {
     EntryKeys keys(*parts_, *outlet_);
+    parts_->startChainAfterResult();
     if (!typeCharacters(number.mantissa)) {
         return; // the sign key would act on whatever number is shown
     }

@@ -16,7 +16,9 @@ public:
     PasteEntry(Parts& parts, Outlet& outlet) : parts_(&parts), outlet_(&outlet) {}
 
     // Its digits and comma one by one as typed characters, then the sign as
-    // Insert and the exponent as End, its sign and its digits.
+    // Insert and the exponent as End, its sign and its digits. While a
+    // result is shown it starts a new chain, in both modes: a number taken
+    // back or pasted after "=" is meant to be computed with.
     void enter(const PastedNumber& number);
 
 private:

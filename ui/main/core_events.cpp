@@ -27,6 +27,7 @@ BoxKind boxKindOf(NoticeKind kind) {
     case NoticeKind::Message:
         return BoxKind::Message;
     case NoticeKind::Information:
+    case NoticeKind::EntryRefusal:
         return BoxKind::Information;
     case NoticeKind::GeneralError:
         break;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -76,6 +77,9 @@ inline Key entryKey(char ch) {
 //   k12.5 k+    characters typed on the keyboard
 //   Del Ins End the editing keys
 //   dec0..dec4  the decimals menu; boxes: the information boxes option
+//   habits      today's habits, set when clear and cleared when set
+//   paste:12,5  a paste of the text
+//   line:_12    the number taken back from the sheet line, "_" for a blank
 //   save        a save whose files are written when a record is given
 inline void play(Calculator& calc, std::string_view keys) {
     std::istringstream tokens{std::string(keys)};
@@ -96,6 +100,14 @@ inline void play(Calculator& calc, std::string_view keys) {
             calc.chooseDecimals(token[3] - '0');
         } else if (token == "boxes") {
             calc.toggleInformationBoxes();
+        } else if (token == "habits") {
+            calc.setTodaysHabits(!calc.todaysHabits());
+        } else if (token.starts_with("paste:")) {
+            calc.pasteNumber(token.substr(6));
+        } else if (token.starts_with("line:")) {
+            std::string line = token.substr(5);
+            std::replace(line.begin(), line.end(), '_', ' ');
+            calc.takeNumberFromLine(line);
         } else if (token == "save") {
             if (calc.recordToSave()) {
                 calc.saved();

@@ -181,4 +181,68 @@ const SequenceCase options[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Options, Sequences, ::testing::ValuesIn(options), nameOf);
 
+// A number taken back from a line or pasted while a result is shown starts a
+// new chain, as after a zero result: the result stays on the sheet, nothing
+// is written for the new start, the memories are kept. Elsewhere it enters
+// as typed digits do.
+const SequenceCase takenBack[] = {
+    {"line_after_result", "12 + 3 = line:_12 * 2 =", "24", "F 12|+ 3|R 15|F 12|* 2|R 24"},
+    {"result_line_after_result", "2 + 3 = line:EGAL___=_5 + 1 =", "6", "F 2|+ 3|R 5|F 5|+ 1|R 6"},
+    {"paste_after_result", "12 + 3 = paste:7 * 2 =", "14", "F 12|+ 3|R 15|F 7|* 2|R 14"},
+    {"negative_paste_after_result", "12 + 3 = paste:-7 * 2 =", "-14",
+     "F 12|+ 3|R 15|F -7|* 2|R -14"},
+    {"paste_after_result_then_equals", "12 + 3 = paste:7 =", "7", "F 12|+ 3|R 15", "=2"},
+    {"paste_after_result_shown_at_once", "12 + 3 = paste:7", "7", "F 12|+ 3|R 15", " 1"},
+    {"paste_over_digits_typed_after_result", "12 + 3 = 4 paste:7 * 2 =", "14",
+     "F 12|+ 3|R 15|F 7|* 2|R 14"},
+    {"paste_after_first_equals", "5 = paste:7 + 1 =", "8", "F 7|+ 1|R 8"},
+    {"line_after_zero_result", "2 - 2 = line:_2 + 5 =", "7", "F 2|- 2|Z|F 2|+ 5|R 7"},
+    {"line_as_second_operand", "12 + line:_12 =", "24", "F 12|+ 12|R 24"},
+    {"paste_as_second_operand", "12 * paste:3 =", "36", "F 12|* 3|R 36"},
+    {"paste_goes_on_with_typed_digits", "12 + 3 = paste:7 5 * 2 =", "150",
+     "F 12|+ 3|R 15|F 75|* 2|R 150"},
+    {"memories_kept", "2 + 3 = STO F paste:4 + F =", "9", "F 2|+ 3|R 5|F 4|+ 5|R 9"},
+    {"paste_after_error",
+     "1E99 * 1E99 * 1E99 * 1E99 = paste:3 + 4 =",
+     "7",
+     "F 1E99|* 1E99|* 1E99|ERROR|F 3|+ 4|R 7",
+     "=2",
+     {operatorOverflow}},
+    {"paste_after_function_result", "2 + 3 = rc paste:7 * 2 =", "14",
+     "F 2|+ 3|R 5|racine... 2,24|F 7|* 2|R 14"},
+};
+INSTANTIATE_TEST_SUITE_P(TakenBack, Sequences, ::testing::ValuesIn(takenBack), nameOf);
+
+// Today's habits: a number typed or clicked after "=" starts a new chain
+// rather than being dropped; nothing else changes with the option.
+const SequenceCase todaysHabits[] = {
+    {"number_after_result", "habits 2 + 3 = 7 * 2 =", "14", "F 2|+ 3|R 5|F 7|* 2|R 14"},
+    {"typed_number_after_result", "habits k2+3=7*2=", "14", "F 2|+ 3|R 5|F 7|* 2|R 14"},
+    // A comma first is not written, as on a cleared operand, but it starts
+    // the new chain all the same.
+    {"comma_after_result", "habits 2 + 3 = , 4 + 1 =", "5", "F 2|+ 3|R 5|F 4|+ 1|R 5"},
+    {"typed_comma_after_result", "habits k2+3=.4+1=", "5", "F 2|+ 3|R 5|F 4|+ 1|R 5"},
+    {"comma_after_result_without_habits", "2 + 3 = , 4 + 1 =", "6", "F 2|+ 3|R 5|+ 1|R 6"},
+    {"number_after_result_then_equals", "habits 2 + 3 = 7 =", "7", "F 2|+ 3|R 5", "=2"},
+    {"digits_go_on_in_the_new_chain", "habits 2 + 3 = 75 + 1 =", "76", "F 2|+ 3|R 5|F 75|+ 1|R 76"},
+    {"chain_goes_on_from_result", "habits 2 + 3 = * 4 =", "20", "F 2|+ 3|R 5|* 4|R 20"},
+    {"equals_repeated", "habits 2 + 3 = =", "5", "F 2|+ 3|R 5|R 5"},
+    {"mid_chain_unchanged", "habits 2 + 3 * 4 =", "20", "F 2|+ 3|* 4|R 20"},
+    {"after_zero_result_unchanged", "habits 2 - 2 = 5 + 1 =", "6", "F 2|- 2|Z|F 5|+ 1|R 6"},
+    {"typed_after_function_result", "habits 2 + 3 = rc k7*2=", "14",
+     "F 2|+ 3|R 5|racine... 2,24|F 7|* 2|R 14"},
+    {"buttons_locked_over_function_result", "habits 2 + 3 = rc 7", "2,24",
+     "F 2|+ 3|R 5|racine... 2,24", "=2"},
+    {"set_mid_chain", "2 + habits 3 = 7 * 2 =", "14", "F 2|+ 3|R 5|F 7|* 2|R 14"},
+    {"cleared_mid_chain", "habits 2 + 3 habits = 7 * 2 =", "10", "F 2|+ 3|R 5|* 2|R 10"},
+    {"memories_kept", "habits 2 + 3 = STO F 4 + F =", "9", "F 2|+ 3|R 5|F 4|+ 5|R 9"},
+    {"entry_refusals_kept",
+     "habits 2 + 3 = 123456789012345678 E",
+     "123456789012345680",
+     "F 2|+ 3|R 5",
+     " 1",
+     {exponentRefused}},
+};
+INSTANTIATE_TEST_SUITE_P(TodaysHabits, Sequences, ::testing::ValuesIn(todaysHabits), nameOf);
+
 } // namespace

@@ -32,8 +32,9 @@ Command keyCommand(Key key) {
 }
 
 // Blank-separated tokens: 12,5 (the digit and comma buttons), the named keys
-// above, kTEXT (typed characters), p:TEXT (a paste), dec0..dec4, boxes, Del,
-// and span (the sheet erased: a new span).
+// above, kTEXT (typed characters), p:TEXT (a paste), dec0..dec4, boxes,
+// habits+ and habits- (today's habits set and cleared), Del, and span (the
+// sheet erased: a new span).
 std::vector<Command> commandsOf(std::string_view keys) {
     std::vector<Command> commands;
     std::istringstream tokens{std::string(keys)};
@@ -46,6 +47,8 @@ std::vector<Command> commandsOf(std::string_view keys) {
             commands.push_back({Command::Decimals, token[3] - '0'});
         } else if (token == "boxes") {
             commands.push_back({Command::Boxes});
+        } else if (token == "habits+" || token == "habits-") {
+            commands.push_back({Command::Habits, token.back() == '+' ? 1 : 0});
         } else if (token == "span") {
             commands.push_back({Command::StartSpan});
         } else if (token == "Del") {
@@ -279,6 +282,37 @@ const CorrectionCase corrections[] = {
     {"separator", "12 + 3 =", 2, "1", CorrectionOutcome::NoNumber},
     {"reset_block", "12 zero", 1, "1", CorrectionOutcome::NoNumber},
     {"past_the_last_line", "12 + 3 =", 4, "1", CorrectionOutcome::OutsideSpan},
+    // A paste after "=" starts a new chain, and so does the paste a
+    // correction puts in place of an entry there.
+    {"paste_after_result",
+     "12 + 3 = p:7 * 2 =",
+     4,
+     "5",
+     CorrectionOutcome::Done,
+     {5},
+     {" 12", "+ 3", separator, "EGAL   = 15", " 5", "* 2", separator, "EGAL   = 10"}},
+    // Each command runs again in the mode it was given in.
+    {"number_after_result_with_habits",
+     "2 + 3 = habits+ 7 * 2 =",
+     4,
+     "8",
+     CorrectionOutcome::Done,
+     {5},
+     {" 2", "+ 3", separator, "EGAL   = 5", " 8", "* 2", separator, "EGAL   = 16"}},
+    {"before_habits_set",
+     "2 + 3 = habits+ 7 * 2 =",
+     1,
+     "4",
+     CorrectionOutcome::Done,
+     {2},
+     {" 2", "+ 4", separator, "EGAL   = 6", " 7", "* 2", separator, "EGAL   = 14"}},
+    {"before_habits_cleared",
+     "habits+ 2 + 3 = habits- 7 * 2 =",
+     1,
+     "4",
+     CorrectionOutcome::Done,
+     {3},
+     {" 2", "+ 4", separator, "EGAL   = 6", "* 2", separator, "EGAL   = 12"}},
     {"written_before_an_erase", "12 + 3 = span * 2 =", 3, "1", CorrectionOutcome::OutsideSpan},
     {"begun_before_an_erase", "12 span + 3 =", 0, "1", CorrectionOutcome::NotOneEntry},
     {"minus_kept_from_a_zero", "12 + 0,0 +/- + 3 =", 1, "1", CorrectionOutcome::NotOneEntry},
@@ -289,6 +323,13 @@ const CorrectionCase corrections[] = {
      CorrectionOutcome::NotOneNumber},
 };
 INSTANTIATE_TEST_SUITE_P(Sequences, Corrections, ::testing::ValuesIn(corrections), nameOf);
+
+// Setting the option to the mode it is in gives no command to run again.
+TEST(Correction, AnUnchangedModeIsNoCommand) {
+    Session run(commandsOf("habits- 12 habits+ habits+ + 3 ="));
+    EXPECT_TRUE(run.calc.todaysHabits());
+    EXPECT_EQ(zyg::CalculatorProbe::entryCommandsOfLine(run.calc, 1), std::vector<std::size_t>{4});
+}
 
 TEST(Correction, GathersTheBoxesIntoOne) {
     Session run(commandsOf("1E99 * 1E99 * 1E99 * 1 = 12345678901234567890123"));

@@ -121,7 +121,8 @@ Command randomCommand(Random& random, Calculator& calc) {
         return {Command::Decimals, below(random, 5)};
     }
     if (roll < 191) {
-        return {Command::Boxes};
+        return below(random, 2) == 0 ? Command{Command::Boxes}
+                                     : Command{Command::Habits, calc.todaysHabits() ? 0 : 1};
     }
     if (roll < 194 && calc.state().pendingOperator == zyg::Operator::Equals) {
         return {Command::Saved};
@@ -181,13 +182,21 @@ bool correctAndCompare(Random& random, Session& session, zyg::stream::Stream& st
     return true;
 }
 
-TEST(CorrectionDifferential, EqualsAFreshCalculatorFedTheCorrectedStream) {
+// Each stream starts with today's habits off, or set by its first command.
+class CorrectionDifferential : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CorrectionDifferential, EqualsAFreshCalculatorFedTheCorrectedStream) {
     int corrected = 0;
     int restored = 0;
     for (unsigned seed = 1; seed <= 1000; ++seed) {
         Random random(seed);
         Session session;
         zyg::stream::Stream stream;
+        if (GetParam()) {
+            const Command habits{Command::Habits, 1};
+            stream.add(habits);
+            session.give(habits);
+        }
         for (int i = 0, n = 20 + below(random, 160); i < n; ++i) {
             const Command command = randomCommand(random, session.calc);
             stream.add(command);
@@ -229,5 +238,10 @@ TEST(CorrectionDifferential, EqualsAFreshCalculatorFedTheCorrectedStream) {
     EXPECT_GT(corrected, 300) << "many streams carry an entered number";
     EXPECT_GT(restored, 300) << "many corrections are taken back";
 }
+
+INSTANTIATE_TEST_SUITE_P(TodaysHabits, CorrectionDifferential, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "On" : "Off");
+                         });
 
 } // namespace

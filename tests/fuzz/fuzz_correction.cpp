@@ -48,7 +48,8 @@ enum Action : std::uint8_t {
     Saved,
     StartSpan,
     Load,
-    Correct, // next bytes: the line, the text
+    Correct,      // next bytes: the line, the text
+    TodaysHabits, // the option set when clear, cleared when set
     ActionCount
 };
 
@@ -100,6 +101,9 @@ bool commandFrom(Action action, InputBytes& input, Calculator& calc, Command& co
         return calc.state().pendingOperator == zyg::Operator::Equals;
     case StartSpan:
         command = {Command::StartSpan};
+        return true;
+    case TodaysHabits:
+        command = {Command::Habits, calc.todaysHabits() ? 0 : 1};
         return true;
     default: // a load of the pair a save would write
         if (calc.state().pendingOperator != zyg::Operator::Equals) {

@@ -163,9 +163,10 @@ enum Action : std::uint8_t {
     EndKey,
     Decimals0, // Decimals0 + n for the menu item "n"
     InformationBoxes = Decimals0 + 5,
-    Save,      // next byte: whether the files were written
-    LoadState, // next bytes: the state record
-    Paste,     // next bytes: the length of the text, then its characters
+    Save,         // next byte: whether the files were written
+    LoadState,    // next bytes: the state record
+    Paste,        // next bytes: the length of the text, then its characters
+    TodaysHabits, // the option set when clear, cleared when set
     ActionCount
 };
 
@@ -238,6 +239,9 @@ private:
             break;
         case Paste:
             paste(input);
+            break;
+        case TodaysHabits:
+            calc_.setTodaysHabits(!calc_.todaysHabits());
             break;
         default:
             break;
@@ -318,7 +322,7 @@ private:
         static_assert(std::size(keyNames) == keyCount);
         static constexpr const char* otherNames[] = {
             "typed",      "Delete",     "Insert", "End",  "decimals 0", "decimals 1", "decimals 2",
-            "decimals 3", "decimals 4", "boxes",  "save", "load",       "paste"};
+            "decimals 3", "decimals 4", "boxes",  "save", "load",       "paste",      "habits"};
         static_assert(std::size(otherNames) == ActionCount - TypedCharacter);
         std::string name =
             action < TypedCharacter ? keyNames[action] : otherNames[action - TypedCharacter];

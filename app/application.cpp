@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include "app/end_signals.h"
+#include "app/remembered_options.h"
 #include "ui/about/about_window.h"
 #include "ui/sheet/sheet_keep.h"
 #include "ui/viscosity/viscosity_window.h"
@@ -83,6 +84,12 @@ void Application::keepSheetWhenEnding() {
     // program then ends as after the Quit item.
     endSignals_ = std::make_unique<EndSignals>([] { QCoreApplication::exit(0); });
     keeper.startPeriodicKeep();
+}
+
+void Application::rememberOptions() {
+    mainWindow_->setTodaysHabits(RememberedOptions::todaysHabits());
+    QObject::connect(mainWindow_.get(), &MainWindow::todaysHabitsSwitched, mainWindow_.get(),
+                     [](bool on) { RememberedOptions::setTodaysHabits(on); });
 }
 
 void Application::sessionEnding() {

@@ -40,6 +40,11 @@ public:
     // The program's own run asks for this, once; the tools that drive its
     // windows do not.
     void keepSheetWhenEnding();
+    // The option "Habitudes d'aujourd'hui" starts as the last run left it,
+    // and each switch of its item is remembered (RememberedOptions). The
+    // program's own run asks for this; the tools and tests do not, so that
+    // they never read or write the user's configuration.
+    void rememberOptions();
     // The session manager asks for the program's data before the session
     // ends (and the program may be ended without a quit after that).
     void sessionEnding();

@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
 
     zyg::QtDialogs dialogs;
     zyg::Application windows(dialogs);
+    windows.rememberOptions();
     windows.showMainWindow();
     windows.keepSheetWhenEnding();
     return QApplication::exec();

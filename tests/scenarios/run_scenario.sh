@@ -70,9 +70,12 @@ fi
 
 status=0
 # Past the size limit a write fails with EFBIG instead of ending the process;
-# the output goes out through a pipe, which the limit does not reach.
+# the output goes out through a pipe, which the limit does not reach. The
+# user's configuration folder is one of the run's own, never the real one.
+mkdir "$work/config"
 (cd "$run" && ulimit -f "$size_limit" && trap '' XFSZ &&
-    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec "$replay" "$script") \
+    XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+        exec "$replay" "$script") \
     2>"$work/stderr" | cat >"$work/stdout" || status=$?
 {
     cat "$work/stdout"

@@ -95,6 +95,14 @@ void Replay::addStandardActions() {
                    }
                },
                [this](const QString& name) { pressKey(name); }});
+    addAction(QStringLiteral("option"),
+              {[](const QString& argument) {
+                   if (argument != QLatin1String("habits on") &&
+                       argument != QLatin1String("habits off")) {
+                       throw ScriptError("option must be habits on or habits off");
+                   }
+               },
+               [this](const QString& argument) { setOption(argument); }});
     addAction(QStringLiteral("answer"),
               {[](const QString& answer) {
                    if (answer != QLatin1String("OK") && answer != QLatin1String("Cancel")) {
@@ -356,6 +364,15 @@ void Replay::typeText(const QString& text) {
             QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         }
         settle();
+    }
+}
+
+// The item is run as when chosen with the mouse, so that the option is
+// switched the way a person switches it.
+void Replay::setOption(const QString& argument) {
+    const bool on = argument.endsWith(QLatin1String(" on"));
+    if (window_.todaysHabits() != on) {
+        click(window_.menuItem(MenuCommand::Habits));
     }
 }
 

@@ -12,6 +12,9 @@
 //   line N                                     the sheet's caret on line N
 //                                              (the heading is line 1)
 //   close WINDOW                               closes a window ("Form4")
+//   option habits on | option habits off       the option "Habitudes
+//                                              d'aujourd'hui", switched by
+//                                              its item when it is not so
 //   show WHAT                                  prints a line there (show_actions.h)
 // (number and line: sheet_actions.h)
 // While a modal window is shown, clicks, moves and keys aimed at another
@@ -96,6 +99,7 @@ private:
     void hoverMenuItem(QAction* item);
     void typeText(const QString& text);
     void pressKey(const QString& name);
+    void setOption(const QString& argument);
     QWidget* keyTarget() const;
     // A modal window is shown and the target lies outside it: the input does
     // not reach the target.

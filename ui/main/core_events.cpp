@@ -10,7 +10,7 @@
 #include "ui/main/status_hints.h"
 #include "ui/sheet/sheet_view.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -41,7 +41,7 @@ BoxKind boxKindOf(NoticeKind kind) {
 // run to their end before the digit is entered.
 void MainWindow::keyClicked(const KeypadKey& key) {
     if (isDigitOrComma(key.key)) {
-        QCoreApplication::processEvents();
+        QApplication::processEvents();
     }
     calculator_.pressKey(key.key);
 }
@@ -87,7 +87,14 @@ void MainWindow::spanLinesReplaced(const std::vector<std::string>& lines) {
     correctionCommands_->replaceSpanLines(lines);
 }
 
+// With the option "Habitudes d'aujourd'hui" a refused key does not stop the
+// typing with a box: a beep, and the reason in the status bar for a while.
 void MainWindow::noticeShown(NoticeKind kind, const std::string& text) {
+    if (kind == NoticeKind::EntryRefusal && todaysHabits()) {
+        hints_->showForAWhile(text);
+        QApplication::beep();
+        return;
+    }
     dialogs_.showBox(boxKindOf(kind), QString::fromStdString(text));
 }
 

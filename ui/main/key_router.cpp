@@ -2,6 +2,7 @@
 // Keyboard input: the routing that brings each key to its handler.
 #include "ui/main/key_router.h"
 
+#include "engine/calculator.h"
 #include "ui/main/keypad.h"
 #include "ui/main/sheet_panel.h"
 #include "ui/sheet/sheet_view.h"
@@ -86,6 +87,27 @@ QChar acceleratorLetter(const QKeyEvent* event) {
     return QChar::fromLatin1(static_cast<char>(typed)).toLower();
 }
 
+// The keys that the option "Habitudes d'aujourd'hui" gives the meaning they
+// have in other programs.
+enum class HabitKey { None, Equals, Delete, Clear };
+
+HabitKey habitKeyOf(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        return HabitKey::None;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return HabitKey::Equals;
+    case Qt::Key_Backspace:
+        return HabitKey::Delete;
+    case Qt::Key_Escape:
+        return HabitKey::Clear;
+    default:
+        return HabitKey::None;
+    }
+}
+
 } // namespace
 
 // The toolkit would give every "&" caption an Alt shortcut of its own that
@@ -133,15 +155,56 @@ bool KeyRouter::clickAccelerator(const QKeyEvent* event) {
     return false;
 }
 
+bool KeyRouter::isCalculatorKey(const QKeyEvent* event) const {
+    return isCalculatorCharacter(typedCharacter(event)) || habitKeyOf(event) != HabitKey::None;
+}
+
+bool KeyRouter::enterHabitKey(const QKeyEvent* event) {
+    switch (habitKeyOf(event)) {
+    case HabitKey::Equals:
+        guard_([&] { handlers_.keyPress('='); });
+        return true;
+    case HabitKey::Delete:
+        guard_([&] { handlers_.keyDown(Qt::Key_Delete); });
+        return true;
+    case HabitKey::Clear:
+        // As a click: nothing while "C" is disabled.
+        guard_([&] { keypad_.button(Key::ClearEntry)->click(); });
+        return true;
+    case HabitKey::None:
+        break;
+    }
+    return false;
+}
+
+void KeyRouter::enterCalculatorKey(const QKeyEvent* event) {
+    if (todaysHabits_ && enterHabitKey(event)) {
+        return;
+    }
+    guard_([&] { handlers_.keyDown(event->key()); });
+    const char key = typedCharacter(event);
+    if (key != '\0') {
+        guard_([&] { handlers_.keyPress(key); });
+    }
+}
+
 // True when the key is used up: a sheet that has just become read-only takes
-// no character.
+// no character. With the option on, a read-only sheet passes the calculator
+// keys on, and the key that hands the keyboard back is entered too.
 bool KeyRouter::routeSheetKey(const QKeyEvent* event) {
+    if (todaysHabits_ && sheet_.view().isReadOnly() && isCalculatorKey(event)) {
+        enterCalculatorKey(event);
+        return true;
+    }
     const char key = typedCharacter(event);
     if (key == '\0') {
         return false;
     }
     bool usedUp = false;
     guard_([&] { usedUp = sheet_.handBack(key); });
+    if (usedUp && todaysHabits_) {
+        enterCalculatorKey(event);
+    }
     return usedUp;
 }
 
@@ -164,14 +227,14 @@ bool KeyRouter::routeKeyEvent(QObject* watched, QKeyEvent* event) {
         return routeSheetKey(event);
     }
     if (!focusOnWindow && !keypad_.passesKeysOn(watched)) {
-        return false; // "C", "zero", STO, F, D and M have no key handler
+        // "C", "zero", STO, F, D and M have no key handler
+        if (!todaysHabits_ || !isCalculatorKey(event)) {
+            return false;
+        }
     }
-    guard_([&] { handlers_.keyDown(event->key()); });
-    const char key = typedCharacter(event);
-    if (key != '\0') {
-        guard_([&] { handlers_.keyPress(key); });
-    }
-    return false;
+    const bool habitKey = todaysHabits_ && habitKeyOf(event) != HabitKey::None;
+    enterCalculatorKey(event);
+    return habitKey;
 }
 
 // The sheet would take some menu shortcuts for itself (Ctrl+A, Ctrl+V);
@@ -189,7 +252,7 @@ bool KeyRouter::routeShortcutOverride(QObject* watched, QKeyEvent* event) {
         return true;
     }
     for (const QAction* item : window_.findChildren<QAction*>()) {
-        if (!item->shortcut().isEmpty() && item->shortcut() == pressed) {
+        if (item->shortcuts().contains(pressed)) {
             event->ignore();
             return true;
         }

@@ -9,6 +9,11 @@
 //   4. the handlers of the control that holds the focus: keyDown and
 //      keyPress for the window and the keys that pass keys on, the sheet's
 //      hand-back for the sheet, nothing for "C", "zero", STO, F, D and M.
+// With the option "Habitudes d'aujourd'hui", step 4 changes: Return and
+// keypad Enter type "=", Backspace is Delete and Escape clicks "C"; those keys
+// and the calculator's characters reach the calculator from "C", "zero", STO,
+// F, D and M and from a protected sheet too, and the calculator key with which
+// an unprotected sheet hands the keyboard back is entered as well.
 // The toolkit's own mnemonics are cleared from the buttons, so that steps 3
 // and 4 decide alone; no button is a default button, so Enter clicks nothing,
 // and the space bar clicks the focused button when it is released.
@@ -44,6 +49,8 @@ public:
     KeyRouter(QMainWindow& window, const Keypad& keypad, SheetPanel& sheet, const QAction& copyItem,
               Guard guard, Handlers handlers);
 
+    void setTodaysHabits(bool on) { todaysHabits_ = on; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,6 +59,13 @@ private:
     bool routeShortcutOverride(QObject* watched, QKeyEvent* event);
     bool clickAccelerator(const QKeyEvent* event);
     bool routeSheetKey(const QKeyEvent* event);
+    // The key goes to the calculator's handlers.
+    void enterCalculatorKey(const QKeyEvent* event);
+    // Return, Enter, Backspace or Escape with the option on: true when the
+    // key was one of them and has been entered.
+    bool enterHabitKey(const QKeyEvent* event);
+    // A key that the option brings to the calculator wherever the focus is.
+    bool isCalculatorKey(const QKeyEvent* event) const;
     // The window is activated: with the focus on the window itself, the first
     // control in tab order that can take it receives it.
     void windowActivated();
@@ -62,6 +76,7 @@ private:
     const QAction& copyItem_;
     Guard guard_;
     Handlers handlers_;
+    bool todaysHabits_ = false;
 };
 
 // Shows or hides a control of the window; hiding the control that holds the

@@ -100,11 +100,41 @@ const ItemRow itemRows[] = {
      "Feuille de calcul visible", Qt::CTRL | Qt::Key_V, "", FirstState::Checked, false},
     {MenuCommand::Font, MenuEntry::Options, "lettre", "Police...", Qt::CTRL | Qt::Key_O, "", plain,
      true},
+    {MenuCommand::Habits, MenuEntry::Options, "Habitudes1", "Habitudes d'aujourd'hui",
+     QKeyCombination(),
+     "Entrée pour =, Retour arrière et Echap pour corriger, Ctrl+V pour coller, Ctrl+P "
+     "pour imprimer",
+     FirstState::Unchecked, false},
     {MenuCommand::About, MenuEntry::About, "calculatrice1", "ZYG calculatrice...",
      Qt::CTRL | Qt::Key_D, "", plain, false},
 };
 
 static_assert(std::size(itemRows) == menuCommandCount);
+
+// The shortcuts of the option "Habitudes d'aujourd'hui", none of them a key of
+// the keypad or of another item. Paste and print keep their own shortcut as
+// a second one.
+struct TodaysShortcut {
+    MenuCommand command;
+    QKeyCombination shortcut;
+    bool keepsOwn;
+};
+
+const TodaysShortcut todaysShortcuts[] = {
+    {MenuCommand::Print, Qt::CTRL | Qt::Key_P, true},
+    {MenuCommand::Paste, Qt::CTRL | Qt::Key_V, true},
+    {MenuCommand::Protection, Qt::CTRL | Qt::ALT | Qt::Key_P, false},
+    {MenuCommand::SheetVisible, Qt::CTRL | Qt::ALT | Qt::Key_V, false},
+};
+
+QKeySequence ownShortcut(MenuCommand command) {
+    for (const ItemRow& row : itemRows) {
+        if (row.command == command && row.shortcut.key() != Qt::Key_unknown) {
+            return QKeySequence(row.shortcut);
+        }
+    }
+    return {};
+}
 
 bool isDecimals(MenuCommand command) {
     return command >= MenuCommand::Decimals0 && command <= MenuCommand::Decimals4;
@@ -138,7 +168,7 @@ void MainMenu::createItems(QMainWindow& window) {
         }
         QAction* action = menu->addAction(QString::fromUtf8(row.caption));
         action->setObjectName(QString::fromLatin1(row.name));
-        action->setShortcut(QKeySequence(row.shortcut));
+        action->setShortcut(ownShortcut(row.command));
         action->setShortcutContext(Qt::WindowShortcut);
         action->setStatusTip(QString::fromUtf8(row.help));
         action->setCheckable(row.state == FirstState::Checked ||
@@ -190,6 +220,19 @@ QString MainMenu::caption(MenuCommand command) {
 
 QMenu* MainMenu::entry(MenuEntry entry) const {
     return entries_[static_cast<std::size_t>(entry)].menu;
+}
+
+void MainMenu::useTodaysShortcuts(bool on) {
+    for (const TodaysShortcut& change : todaysShortcuts) {
+        QList<QKeySequence> shortcuts;
+        if (on) {
+            shortcuts.append(QKeySequence(change.shortcut));
+        }
+        if (!on || change.keepsOwn) {
+            shortcuts.append(ownShortcut(change.command));
+        }
+        item(change.command)->setShortcuts(shortcuts);
+    }
 }
 
 void MainMenu::activate(QAction* item) {

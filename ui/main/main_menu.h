@@ -45,11 +45,12 @@ enum class MenuCommand {
     Protection,
     SheetVisible,
     Font,
+    Habits,
     About
 };
 
 inline constexpr std::size_t menuEntryCount = 4;
-inline constexpr std::size_t menuCommandCount = 23;
+inline constexpr std::size_t menuCommandCount = 24;
 
 class MainMenu : public QObject {
     Q_OBJECT
@@ -64,6 +65,11 @@ public:
     // The item's caption as the table gives it.
     static QString caption(MenuCommand command);
     QMenu* entry(MenuEntry entry) const;
+
+    // The option "Habitudes d'aujourd'hui" gives paste and print the
+    // shortcuts other programs give them (Ctrl+V, Ctrl+P); the items that had
+    // those take free ones. Off gives every item its own shortcut back.
+    void useTodaysShortcuts(bool on);
 
     // Runs a menu item as when it is chosen with the mouse: the handler of its
     // entry first (opening the menu runs it), then the item's own. For an

@@ -176,6 +176,24 @@ void MainWindow::reopenKeptSheet() {
     }
 }
 
+void MainWindow::setTodaysHabits(bool on) {
+    calculator_.setTodaysHabits(on);
+    router_->setTodaysHabits(on);
+    menu_->useTodaysShortcuts(on);
+    menu_->item(MenuCommand::Habits)->setChecked(on);
+}
+
+void MainWindow::switchTodaysHabits() {
+    setTodaysHabits(!todaysHabits());
+    emit todaysHabitsSwitched(todaysHabits());
+}
+
+void MainWindow::giveKeyboardToCalculator() {
+    if (controls_.sheet->hasFocus()) {
+        setFocus();
+    }
+}
+
 void MainWindow::showViscosityWindow() {
     if (QWidget* window = others_ != nullptr ? others_->viscosityWindow() : nullptr) {
         dialogs_.showModal(window);

@@ -81,6 +81,15 @@ public:
     // The font the font dialog opens on.
     QFont displayFontChoice() const;
 
+    // The option "Habitudes d'aujourd'hui": the keys, the shortcuts and the
+    // refusals of an entry as in other programs. Off at first.
+    void setTodaysHabits(bool on);
+    bool todaysHabits() const { return calculator_.todaysHabits(); }
+
+signals:
+    // The option was switched from its menu item.
+    void todaysHabitsSwitched(bool on);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -124,6 +133,10 @@ private:
     void showAbout();
     void showViscosityWindow();
     void reopenKeptSheet();
+    void switchTodaysHabits();
+    // The sheet gives the keyboard back to the calculator once a menu item
+    // has taken a number from it or corrected one.
+    void giveKeyboardToCalculator();
 
     Dialogs& dialogs_;
     OtherWindows* others_;

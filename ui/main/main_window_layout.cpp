@@ -176,8 +176,14 @@ void MainWindow::bindMenu() {
     menu.setHandler(MenuCommand::Export, [this] { printCommands_->openExportDialog(); });
     menu.setHandler(MenuCommand::Copy, [this] { clipboardCommands_->copyDisplay(); });
     menu.setHandler(MenuCommand::Paste, [this] { clipboardCommands_->pasteNumber(); });
-    menu.setHandler(MenuCommand::TakeNumber, [this] { correctionCommands_->takeNumber(); });
-    menu.setHandler(MenuCommand::CorrectNumber, [this] { correctionCommands_->correctNumber(); });
+    menu.setHandler(MenuCommand::TakeNumber, [this] {
+        correctionCommands_->takeNumber();
+        giveKeyboardToCalculator();
+    });
+    menu.setHandler(MenuCommand::CorrectNumber, [this] {
+        correctionCommands_->correctNumber();
+        giveKeyboardToCalculator();
+    });
     menu.setHandler(MenuCommand::RestoreSheet, [this] {
         if (controls_.sheet->hasErasedLines()) {
             sheetPanel_->putBack();
@@ -187,6 +193,7 @@ void MainWindow::bindMenu() {
     menu.setHandler(MenuCommand::Viscosity, [this] { showViscosityWindow(); });
     menu.setHandler(MenuCommand::Quit, [this] { close(); });
     menu.setHandler(MenuCommand::About, [this] { showAbout(); });
+    menu.setHandler(MenuCommand::Habits, [this] { switchTodaysHabits(); });
     optionsMenus_->bind();
     menu.setEntryHandler(MenuEntry::Decimals, [this] { hints_->showDecimalsHint(); });
     connect(controls_.sheet, &SheetView::erasedLinesKept, menu.item(MenuCommand::RestoreSheet),

@@ -49,6 +49,11 @@ void StatusHints::showCoreText(const std::string& text) {
     setText(QString::fromStdString(text));
 }
 
+void StatusHints::showForAWhile(const std::string& text) {
+    constexpr int shownMilliseconds = 4000;
+    bar_.showMessage(QString::fromStdString(text), shownMilliseconds);
+}
+
 void StatusHints::showMenuHelp(const QString& help) {
     if (!help.isEmpty()) {
         setText(help);

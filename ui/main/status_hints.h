@@ -30,6 +30,8 @@ public:
     void showKeyHint(KeyHint hint);
     // A status text told by the calculator core: the memory keys'.
     void showCoreText(const std::string& text);
+    // A text of the calculator core shown for a few seconds only.
+    void showForAWhile(const std::string& text);
     // The help of the menu item under the pointer. Items without one leave
     // the status text as it is, as every other control without a status text
     // does.

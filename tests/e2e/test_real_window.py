@@ -409,6 +409,25 @@ class RealWindow(unittest.TestCase):
                            10, f"{title} to close")
         self.quit_and_check()
 
+    def test_todays_habits_bring_keys_typed_on_the_sheet_to_the_calculator(self):
+        # The option is read from a configuration folder of the test's own.
+        config_home = tempfile.mkdtemp(prefix="config-", dir=self.desktop.root)
+        os.makedirs(os.path.join(config_home, "zyg-calculette"))
+        settings = os.path.join(config_home, "zyg-calculette", "zyg-calculette.conf")
+        with open(settings, "w", encoding="utf-8") as file:
+            file.write("[Options]\nHabitudesAujourdhui=true\n")
+        self.start(env={"XDG_CONFIG_HOME": config_home})
+        window = self.main_window()
+        left, top, _, _ = self.desktop.geometry(window)
+        menu_bar = find_one(self.tree(), role="menu bar")["extents"]
+        x, y, w, h = find_one(self.tree(), name="feuille de calcul")["extents"]
+        self.assertEqual((x, y), (left + 375, top + menu_bar[3]))
+        self.desktop.xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+        self.desktop.type_text("5*2")
+        self.desktop.keys("Return")
+        self.wait_display("10")
+        self.quit_and_check()
+
     def test_file_dialogs_write_nothing_into_the_home_folder(self):
         home = self.desktop.env["HOME"]
         before = self.files_under(home)

@@ -49,9 +49,12 @@ void StatusHints::showCoreText(const std::string& text) {
     setText(QString::fromStdString(text));
 }
 
+// The status bar holds one line: a box's line breaks become blanks.
 void StatusHints::showForAWhile(const std::string& text) {
     constexpr int shownMilliseconds = 4000;
-    bar_.showMessage(QString::fromStdString(text), shownMilliseconds);
+    QString line = QString::fromStdString(text);
+    line.replace(u'\r', u' ');
+    bar_.showMessage(line.simplified(), shownMilliseconds);
 }
 
 void StatusHints::showMenuHelp(const QString& help) {

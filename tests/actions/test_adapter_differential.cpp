@@ -48,6 +48,9 @@ struct CoreView : zyg::CalculatorEvents {
     QStringList lines;
     QStringList boxes;
     bool clearKeyEnabled = true;
+    // With today's habits the window tells an entry refusal in its status
+    // bar: no box.
+    bool todaysHabits = false;
 
     void displayChanged(const std::string& text) override {
         display = QString::fromStdString(text);
@@ -56,6 +59,9 @@ struct CoreView : zyg::CalculatorEvents {
         lines << QString::fromStdString(line);
     }
     void noticeShown(zyg::NoticeKind kind, const std::string& text) override {
+        if (kind == zyg::NoticeKind::EntryRefusal && todaysHabits) {
+            return;
+        }
         boxes << (kind == zyg::NoticeKind::Message ? QStringLiteral("message: ")
                                                    : QStringLiteral("information: ")) +
                      QString::fromStdString(text);
@@ -177,6 +183,12 @@ private:
             return "decimals " + std::to_string(option);
         }
         if (roll < 98) {
+            if (random() % 2 == 0) {
+                window->activateMenuItem(window->menuItem(zyg::MenuCommand::Habits));
+                alone.setTodaysHabits(!alone.todaysHabits());
+                coreView->todaysHabits = alone.todaysHabits();
+                return "today's habits";
+            }
             window->activateMenuItem(window->menuItem(zyg::MenuCommand::Boxes));
             alone.toggleInformationBoxes();
             return "information boxes";
@@ -287,7 +299,7 @@ private:
     }
 
     zyg::MainWindow* window = nullptr;
-    const CoreView* coreView = nullptr;
+    CoreView* coreView = nullptr;
     std::size_t firstBox = 0;
 };
 

@@ -23,30 +23,27 @@ char letterOf(Memory memory) {
     return 'M';
 }
 
+// Where the memory is kept in the state.
+double MemoriesState::*slotOf(Memory memory) {
+    switch (memory) {
+    case Memory::F:
+        return &MemoriesState::memoryF;
+    case Memory::D:
+        return &MemoriesState::memoryD;
+    case Memory::M:
+        break;
+    }
+    return &MemoriesState::memoryM;
+}
+
 } // namespace
 
 double& Memories::of(Memory memory) {
-    switch (memory) {
-    case Memory::F:
-        return s_.memoryF;
-    case Memory::D:
-        return s_.memoryD;
-    case Memory::M:
-        break;
-    }
-    return s_.memoryM;
+    return s_.*slotOf(memory);
 }
 
 double Memories::of(Memory memory) const {
-    switch (memory) {
-    case Memory::F:
-        return s_.memoryF;
-    case Memory::D:
-        return s_.memoryD;
-    case Memory::M:
-        break;
-    }
-    return s_.memoryM;
+    return s_.*slotOf(memory);
 }
 
 void Memories::load(double memoryF, double memoryD, double memoryM) {

@@ -256,7 +256,13 @@ private:
             text += pastable[input.next() % std::size(pastable)];
         }
         pasted_ = text;
+        const bool afterResult = calc_.state().pendingOperator == zyg::Operator::Equals;
         calc_.pasteNumber(text);
+        // A number taken after "=" starts a new chain, so an exponent it
+        // brings is a new exponent entry with its full mask.
+        if (afterResult && calc_.state().pendingOperator != zyg::Operator::Equals) {
+            maskWithoutExponent_ = false;
+        }
     }
 
     // A record the calculator saves must be one its load takes back.

@@ -315,6 +315,10 @@ const CorrectionCase corrections[] = {
      {" 2", "+ 4", separator, "EGAL   = 6", "* 2", separator, "EGAL   = 12"}},
     {"written_before_an_erase", "12 + 3 = span * 2 =", 3, "1", CorrectionOutcome::OutsideSpan},
     {"begun_before_an_erase", "12 span + 3 =", 0, "1", CorrectionOutcome::NotOneEntry},
+    // The press that stores a memory and recalls it into operand 2 made the
+    // memory too: taking it out would undo the store.
+    {"memory_stored_and_recalled", "9 / STO F =", 1, "3", CorrectionOutcome::NotOneEntry},
+    {"typed_number_stored_and_recalled", "9 / 5 STO F =", 1, "3", CorrectionOutcome::NotOneEntry},
     {"minus_kept_from_a_zero", "12 + 0,0 +/- + 3 =", 1, "1", CorrectionOutcome::NotOneEntry},
     {"not_a_number", "12 + 3 =", 0, "douze", CorrectionOutcome::NotOneNumber},
     {"empty_text", "12 + 3 =", 0, "  ", CorrectionOutcome::NotOneNumber},

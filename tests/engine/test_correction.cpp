@@ -405,6 +405,29 @@ TEST(Correction, BackToTheOldNumberGivesTheSameSheetAndState) {
     }
 }
 
+// However the text came, the journal keeps the few characters of the number
+// it entered, and so does the paste a correction puts in.
+TEST(Correction, TheJournalKeepsThePastedNumberNotItsText) {
+    Window window;
+    Calculator calc{window};
+    const std::string blanks(100'000, ' ');
+    calc.pasteNumber("\t 1 234,50" + blanks + "\r\n");
+    calc.pressKey(Key::Plus);
+    calc.pasteNumber(blanks + "-0012e-3");
+    calc.pressKey(Key::Equals);
+    EXPECT_EQ(zyg::CalculatorProbe::pastedNumbers(calc),
+              (std::vector<std::string>{"1234,50", "-12E-3"}));
+
+    ASSERT_EQ(calc.correctEntry(0, blanks + "1\u00A0000" + blanks), CorrectionOutcome::Done);
+    EXPECT_EQ(zyg::CalculatorProbe::pastedNumbers(calc),
+              (std::vector<std::string>{"1000", "-12E-3"}));
+    ASSERT_EQ(calc.correctEntry(0, "2 000" + blanks), CorrectionOutcome::Done);
+    EXPECT_EQ(zyg::CalculatorProbe::pastedNumbers(calc),
+              (std::vector<std::string>{"2000", "-12E-3"}));
+    EXPECT_EQ(window.spanLines(),
+              (std::vector<std::string>{" 2000", "+ -0,01", separator, "EGAL   = 1999,99"}));
+}
+
 TEST(Correction, LoadStartsASpan) {
     Session run(commandsOf("12 + 3 ="));
     const std::optional<zyg::StateRecord> record = run.calc.recordToSave();

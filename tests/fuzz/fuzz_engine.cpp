@@ -11,6 +11,7 @@
 #include "engine/calculator.h"
 #include "engine/errors.h"
 #include "engine/number_text.h"
+#include "engine/pasted_number.h"
 #include "engine/sheet_lines.h"
 #include "engine/state_record.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -27,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -256,6 +258,14 @@ private:
             text += pastable[input.next() % std::size(pastable)];
         }
         pasted_ = text;
+        // A number pasted after "=" starts a new chain: an exponent entry
+        // going on ends there, and the number's own exponent begins another,
+        // whose mask has "E+00" again.
+        const EngineState before = calc_.state();
+        if (before.pendingOperator == zyg::Operator::Equals && !before.inError &&
+            std::holds_alternative<zyg::PastedNumber>(zyg::readPastedNumber(text))) {
+            maskWithoutExponent_ = false;
+        }
         calc_.pasteNumber(text);
     }
 

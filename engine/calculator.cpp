@@ -152,12 +152,7 @@ void Calculator::execute(const Command& command, const PastedNumber* pasted) {
         editKeyPressed(static_cast<EditKey>(command.code));
         return;
     case CommandKind::Paste:
-        if (pasted != nullptr) {
-            PasteEntry(parts_, outlet_).enter(*pasted);
-        } else {
-            PasteEntry(parts_, outlet_)
-                .enter(std::get<PastedNumber>(readPastedNumber(journal_.textOf(command))));
-        }
+        PasteEntry(parts_, outlet_).enter(pasted != nullptr ? *pasted : journal_.numberOf(command));
         return;
     case CommandKind::Decimals:
         parts_.entry.setDecimals(command.code);
@@ -295,11 +290,12 @@ void Calculator::pasteNumber(std::string_view text) {
         outlet_.notice(NoticeKind::Information, refusalText(*refusal, texts::pasteRefused));
         return;
     }
+    const PastedNumber& number = std::get<PastedNumber>(reading);
     Command command{CommandKind::Paste};
     if (journal_.on()) {
-        command.text = journal_.keepText(text);
+        command.number = journal_.keepNumber(number);
     }
-    run(command, &std::get<PastedNumber>(reading));
+    run(command, &number);
 }
 
 void Calculator::takeNumberFromLine(std::string_view line) {

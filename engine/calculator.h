@@ -165,8 +165,8 @@ private:
     friend class CalculatorProbe;
 
     // Each command is carried out, then journaled with the entries it typed
-    // into and the lines it wrote. A paste's number is read from the
-    // journal's text unless it is given.
+    // into and the lines it wrote. A paste's number is the journal's
+    // unless it is given.
     void run(const Command& command, const PastedNumber* pasted = nullptr);
     void record(const Command& command);
     void execute(const Command& command, const PastedNumber* pasted);

@@ -94,9 +94,9 @@ std::string_view Correction::beforeSpanText(std::string_view line) {
 
 CorrectionOutcome Correction::correct(Calculator& calculator, std::size_t lineInSpan,
                                       std::string_view text) const {
-    const Journal& journal = calculator.journal_;
     Outlet& outlet = calculator.outlet_;
-    if (const std::optional<CorrectionOutcome> refusal = refusalOf(journal, lineInSpan)) {
+    if (const std::optional<CorrectionOutcome> refusal =
+            refusalOf(calculator.journal_, lineInSpan)) {
         outlet.notice(NoticeKind::Information, refusalText(*refusal));
         return *refusal;
     }
@@ -106,12 +106,19 @@ CorrectionOutcome Correction::correct(Calculator& calculator, std::size_t lineIn
                       zyg::refusalText(*refusal, texts::correctionRefused));
         return CorrectionOutcome::NotOneNumber;
     }
-    Journal::Corrected corrected = journal.corrected(journal.lineSource(lineInSpan), text);
-
     // Computed aside, so that nothing changes unless it all goes through.
     Gathered gathered;
     Calculator replayed(gathered);
-    replay(replayed, corrected, gathered.boxes);
+    Journal& journal = calculator.journal_;
+    const Journal::Revision revision =
+        journal.revise(journal.lineSource(lineInSpan), std::get<PastedNumber>(reading));
+    journal.lendKept(replayed.journal_);
+    try {
+        replay(replayed, journal.commands(), revision, gathered.boxes);
+    } catch (...) {
+        journal.takeBackKept(replayed.journal_, revision);
+        throw;
+    }
 
     Parts& parts = calculator.parts_;
     parts.entry = replayed.parts_.entry;
@@ -135,24 +142,30 @@ CorrectionOutcome Correction::correct(Calculator& calculator, std::size_t lineIn
 // operand) would have reached the window's general error box: it is
 // gathered with the other boxes, and the next command goes on.
 // The boxes gathered before the first command changed are dropped.
-void Correction::replay(Calculator& replayed, Journal::Corrected& corrected,
-                        std::vector<std::string>& boxes) const {
+void Correction::replay(Calculator& replayed, const std::vector<Command>& commands,
+                        const Journal::Revision& revision, std::vector<std::string>& boxes) const {
     replayed.correction_.start_ = start_;
     replayed.parts_ = start_;
-    replayed.journal_ = std::move(corrected.journal);
-    for (std::size_t i = 0; i < corrected.commands.size(); ++i) {
-        const Command& command = corrected.commands[i];
-        if (i == corrected.firstChanged) {
-            boxes.clear();
-        }
+    const auto runAgain = [&](const Command& command) {
         if (command.skippedBy != noIndex) {
             replayed.record(command);
-            continue;
+            return;
         }
         try {
             replayed.run(command);
         } catch (const CalcError& error) {
             replayed.outlet_.notice(NoticeKind::Message, error.what());
+        }
+    };
+    for (std::size_t at = 0; at < commands.size(); ++at) {
+        if (at == revision.firstChanged()) {
+            boxes.clear();
+        }
+        if (const std::optional<Command> paste = revision.pasteBefore(at)) {
+            runAgain(*paste);
+        }
+        if (const std::optional<Command> command = revision.applied(commands[at], at)) {
+            runAgain(*command);
         }
     }
 }

@@ -50,10 +50,10 @@ public:
                               std::string_view text) const;
 
 private:
-    // The journal is moved out of the corrected commands into the replayed
-    // calculator.
-    void replay(Calculator& replayed, Journal::Corrected& corrected,
-                std::vector<std::string>& boxes) const;
+    // The span's commands run again on the replayed calculator, whose journal
+    // holds the numbers and corrections they name.
+    void replay(Calculator& replayed, const std::vector<Command>& commands,
+                const Journal::Revision& revision, std::vector<std::string>& boxes) const;
 
     Parts start_;
 };

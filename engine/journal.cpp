@@ -13,26 +13,21 @@ namespace zyg {
 
 namespace {
 
-// The value a pasted text enters, or none when it is no number.
-std::optional<double> pastedValue(std::string_view text) {
+// The value a pasted number enters, or none when it is no number.
+std::optional<double> valueOf(const PastedNumber& number) {
+    return parseNumber(enteredText(number));
+}
+
+std::optional<double> valueOf(std::string_view text) {
     const PasteReading reading = readPastedNumber(text);
     const auto* number = std::get_if<PastedNumber>(&reading);
-    if (number == nullptr) {
-        return std::nullopt;
-    }
-    std::string written = number->negative ? "-" : "";
-    written += number->mantissa;
-    if (!number->exponentDigits.empty()) {
-        written += number->exponentNegative ? "E-" : "E";
-        written += number->exponentDigits;
-    }
-    return parseNumber(written);
+    return number == nullptr ? std::nullopt : valueOf(*number);
 }
 
 } // namespace
 
 void Journal::startSpan() {
-    texts_.clear();
+    numbers_.clear();
     corrections_.clear();
     commands_.clear();
     entries_.clear();
@@ -52,9 +47,9 @@ void Journal::record(Command command, const std::vector<std::uint32_t>& entered,
     }
 }
 
-std::uint32_t Journal::keepText(std::string_view text) {
-    texts_.emplace_back(text);
-    return static_cast<std::uint32_t>(texts_.size() - 1);
+std::uint32_t Journal::keepNumber(const PastedNumber& number) {
+    numbers_.push_back(number);
+    return static_cast<std::uint32_t>(numbers_.size() - 1);
 }
 
 // An entry's number as the sheet took it is what the correction dialog
@@ -79,53 +74,86 @@ std::string Journal::entryNumber(NumberSource entry) const {
                                            : std::string(text.substr(first, last - first + 1));
 }
 
-// The commands are copied once, with room for the paste; the entries and
-// lines, which the new computation writes again, are not.
-Journal::Corrected Journal::corrected(NumberSource entry, std::string_view text) const {
-    Corrected result{Journal(on_), {}, 0};
-    Journal& journal = result.journal;
-    journal.texts_ = texts_;
-    journal.corrections_ = corrections_;
-    std::vector<Command>& commands = result.commands;
-    commands.reserve(commands_.size() + 1);
-    commands = commands_;
-
-    std::vector<std::size_t> at;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (commands[i].skippedBy == noIndex && commands[i].entry == entry.entryIndex()) {
-            at.push_back(i);
-        }
-    }
-    Command& first = commands[at.front()];
-    const bool onlyACorrection = at.size() == 1 && first.correction != noIndex;
+// Nothing of the span's commands is copied: the revision says what changes
+// in each as the correction runs them again.
+Journal::Revision Journal::revise(NumberSource entry, const PastedNumber& number) {
+    Revision revision;
+    revision.entry_ = entry.entryIndex();
+    revision.numbersBefore_ = numbers_.size();
+    revision.correctionsBefore_ = corrections_.size();
+    const auto ofEntry = [&](const Command& command) {
+        return command.skippedBy == noIndex && command.entry == revision.entry_;
+    };
+    const auto first = std::find_if(commands_.begin(), commands_.end(), ofEntry);
+    revision.first_ = static_cast<std::size_t>(first - commands_.begin());
+    const bool onlyACorrection =
+        first->correction != noIndex &&
+        std::find_if(std::next(first), commands_.end(), ofEntry) == commands_.end();
     if (onlyACorrection) {
-        const std::uint32_t correction = first.correction;
-        if (pastedValue(text) == pastedValue(corrections_[correction].firstNumber)) {
-            for (Command& command : commands) {
-                if (command.skippedBy == correction) {
-                    command.skippedBy = noIndex;
-                }
-            }
-            commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(at.front()));
-        } else {
-            first.text = journal.keepText(text);
-        }
+        revision.correction_ = first->correction;
+        const bool backToFirst =
+            valueOf(number) == valueOf(corrections_[revision.correction_].firstNumber);
+        revision.kind_ = backToFirst ? Revision::Kind::BackToFirst : Revision::Kind::NewNumber;
     } else {
-        const auto correction = static_cast<std::uint32_t>(journal.corrections_.size());
-        journal.corrections_.push_back({entryNumber(entry)});
-        for (const std::size_t i : at) {
-            commands[i].skippedBy = correction;
-        }
-        Command paste{CommandKind::Paste};
-        paste.text = journal.keepText(text);
-        paste.correction = correction;
-        commands.insert(commands.begin() + static_cast<std::ptrdiff_t>(at.front()), paste);
+        revision.correction_ = static_cast<std::uint32_t>(corrections_.size());
+        corrections_.push_back({entryNumber(entry)});
+        revision.kind_ = Revision::Kind::NewCorrection;
     }
-    result.firstChanged = at.front();
-    journal.commands_.reserve(commands.size());
-    journal.entries_.reserve(entries_.size() + 1);
-    journal.lines_.reserve(lines_.size());
-    return result;
+    if (revision.kind_ != Revision::Kind::BackToFirst) {
+        revision.number_ = keepNumber(number);
+    }
+    return revision;
+}
+
+// The new journal gets room for as much as this one holds.
+void Journal::lendKept(Journal& to) {
+    to.commands_.reserve(commands_.size() + 1);
+    to.entries_.reserve(entries_.size() + 1);
+    to.lines_.reserve(lines_.size());
+    to.numbers_ = std::move(numbers_);
+    to.corrections_ = std::move(corrections_);
+}
+
+void Journal::takeBackKept(Journal& from, const Revision& revision) {
+    numbers_ = std::move(from.numbers_);
+    corrections_ = std::move(from.corrections_);
+    numbers_.resize(revision.numbersBefore_);
+    corrections_.resize(revision.correctionsBefore_);
+}
+
+std::optional<Command> Journal::Revision::pasteBefore(std::size_t at) const {
+    if (kind_ != Kind::NewCorrection || at != first_) {
+        return std::nullopt;
+    }
+    Command paste{CommandKind::Paste};
+    paste.number = number_;
+    paste.correction = correction_;
+    return paste;
+}
+
+std::optional<Command> Journal::Revision::applied(const Command& command, std::size_t at) const {
+    Command revised = command;
+    switch (kind_) {
+    case Kind::NewCorrection:
+        if (command.skippedBy == noIndex && command.entry == entry_) {
+            revised.skippedBy = correction_;
+        }
+        break;
+    case Kind::NewNumber:
+        if (at == first_) {
+            revised.number = number_;
+        }
+        break;
+    case Kind::BackToFirst:
+        if (at == first_) {
+            return std::nullopt;
+        }
+        if (command.skippedBy == correction_) {
+            revised.skippedBy = noIndex;
+        }
+        break;
+    }
+    return revised;
 }
 
 // One command in two entries: correcting either would undo part of the other.

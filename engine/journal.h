@@ -9,10 +9,12 @@
 
 #include "engine/number_source.h"
 #include "engine/operands.h"
+#include "engine/pasted_number.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace zyg {
@@ -23,7 +25,7 @@ enum class CommandKind : std::uint8_t {
     Key,              // code: the Key
     Character,        // code: the typed character
     EditKey,          // code: the EditKey
-    Paste,            // text: the pasted text
+    Paste,            // number: the pasted number
     Decimals,         // code: the option 0 to 4
     InformationBoxes, // the option toggled
     TodaysHabits,     // code: 1 when the option is set, 0 when it is cleared
@@ -33,7 +35,7 @@ enum class CommandKind : std::uint8_t {
 struct Command {
     CommandKind kind = CommandKind::Key;
     std::uint8_t code = 0;
-    std::uint32_t text = noIndex;
+    std::uint32_t number = noIndex;
     // A paste that a correction put in place of an entry: that correction.
     std::uint32_t correction = noIndex;
     // A command a correction took out of the sequence: that correction. It
@@ -63,29 +65,36 @@ public:
     // correction did neither.
     void record(Command command, const std::vector<std::uint32_t>& entered = {},
                 const std::vector<WrittenLine>& lines = {});
-    // A pasted text, kept for the command that pastes it.
-    std::uint32_t keepText(std::string_view text);
-    const std::string& textOf(const Command& command) const { return texts_[command.text]; }
+    // A pasted number, kept for the command that pastes it as the entry
+    // takes it: however the text came, padded or grouped, it is kept as
+    // its few characters.
+    std::uint32_t keepNumber(const PastedNumber& number);
+    const PastedNumber& numberOf(const Command& command) const { return numbers_[command.number]; }
 
     std::size_t lineCount() const { return lines_.size(); }
     NumberSource lineSource(std::size_t line) const { return lines_[line]; }
     // The entry's number as the calculator held it when the line took it.
     std::string entryNumber(NumberSource entry) const;
 
-    // The span's commands with the entry's commands taken out and a paste
-    // of the text in their place; a correction back to the entry's first
-    // number puts its commands back instead. They come with the journal to
-    // run them into: this one's texts and corrections with the correction's
-    // own, no commands yet, with room for as many as this one holds. Those
-    // before the first one changed run as they ran.
-    struct Corrected;
-    Corrected corrected(NumberSource entry, std::string_view text) const;
+    // A correction of the entry to the number: what it changes in the
+    // span's commands, which stay as they are. The entry's commands are
+    // taken out and a paste of the number put in their place; a correction
+    // back to the entry's first number puts its commands back instead. The
+    // number, and the correction when it is new, are kept in this journal.
+    class Revision;
+    Revision revise(NumberSource entry, const PastedNumber& number);
+    // The span's commands, for a correction to run them again.
+    const std::vector<Command>& commands() const { return commands_; }
+    // The numbers and corrections that the commands name, lent to the journal
+    // that a correction writes anew (moved, not copied), and taken back,
+    // without the revision's own, when that correction does not go through.
+    void lendKept(Journal& to);
+    void takeBackKept(Journal& from, const Revision& revision);
 
 private:
     // The tests read which commands made an entry through a probe of theirs.
     friend class CalculatorProbe;
 
-    // Back to the span's start, keeping the texts and the corrections.
     void join(Command& command, const std::vector<std::uint32_t>& entered);
     void lineWritten(const WrittenLine& line);
 
@@ -101,14 +110,36 @@ private:
     std::vector<Command> commands_;
     std::vector<EntryRecord> entries_;
     std::vector<NumberSource> lines_;
-    std::vector<std::string> texts_;
+    std::vector<PastedNumber> numbers_;
     std::vector<Correction> corrections_;
 };
 
-struct Journal::Corrected {
-    Journal journal;
-    std::vector<Command> commands;
-    std::size_t firstChanged = 0;
+class Journal::Revision {
+public:
+    enum class Kind : std::uint8_t {
+        NewCorrection, // the entry's commands taken out, a paste in their place
+        NewNumber,     // the paste of an earlier correction given a new number
+        BackToFirst,   // that paste taken out, the entry's commands put back
+    };
+
+    // The first command that changes: the entry's first.
+    std::size_t firstChanged() const { return first_; }
+    // The paste that comes before the span's command at, if any.
+    std::optional<Command> pasteBefore(std::size_t at) const;
+    // The span's command at as it now runs, or none when it goes.
+    std::optional<Command> applied(const Command& command, std::size_t at) const;
+
+private:
+    friend class Journal;
+
+    Kind kind_ = Kind::NewCorrection;
+    std::size_t first_ = 0;
+    std::uint32_t entry_ = noIndex;
+    std::uint32_t correction_ = noIndex;
+    std::uint32_t number_ = noIndex;
+    // How many numbers and corrections the journal kept before it.
+    std::size_t numbersBefore_ = 0;
+    std::size_t correctionsBefore_ = 0;
 };
 
 } // namespace zyg

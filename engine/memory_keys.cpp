@@ -21,14 +21,19 @@ void MemoryKeys::press(Memory memory) {
     if (value == 0.0 && active == secondOperand) {
         value = entry.value(firstOperand);
     }
-    if (memories.storeArmed() && value != 0.0) {
+    const bool store = memories.storeArmed() && value != 0.0;
+    if (store) {
         stored = value;
         entry.endEntryAt(cursorAfterStore);
     }
     const bool recall =
         active == secondOperand || (entry.isZero(firstOperand) && !memories.storeArmed());
     if (recall) {
-        entry.recall(stored, cursorAfterRecall);
+        if (store) {
+            entry.recallJustStored(stored, cursorAfterRecall);
+        } else {
+            entry.recall(stored, cursorAfterRecall);
+        }
         outlet_->refreshDisplay();
         memories.setRecalled(true);
     }

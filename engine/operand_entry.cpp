@@ -47,6 +47,12 @@ void OperandEntry::recall(double value, std::int32_t cursorAfter) {
     operands_.endEntryAt(cursorAfter);
 }
 
+void OperandEntry::recallJustStored(double value, std::int32_t cursorAfter) {
+    sources_[index(active())] = NumberSource::Kind::Elsewhere;
+    operands_.setValue(active(), value);
+    operands_.endEntryAt(cursorAfter);
+}
+
 ComputeOutcome OperandEntry::compute(Operator op) {
     const ComputeOutcome outcome = operands_.compute(op);
     sources_ = {NumberSource::Kind::Computed, NumberSource::Kind::Cleared};

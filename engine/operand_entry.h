@@ -44,6 +44,10 @@ public:
     void deleteLast();
     // A recalled memory: a whole new number, which begins an entry.
     void recall(double value, std::int32_t cursorAfter);
+    // A memory recalled by the press that stored it: that press made the
+    // memory as well as the number, so the number is no entry's (taken
+    // out, the press would take the store with it).
+    void recallJustStored(double value, std::int32_t cursorAfter);
 
     // The pending operation into operand 1, which then holds a computed
     // number; operand 2 is cleared.

@@ -189,6 +189,16 @@ PasteReading readPastedNumber(std::string_view utf8) {
     return number;
 }
 
+std::string enteredText(const PastedNumber& number) {
+    std::string text = number.negative ? "-" : "";
+    text += number.mantissa;
+    if (!number.exponentDigits.empty()) {
+        text += number.exponentNegative ? "E-" : "E";
+        text += number.exponentDigits;
+    }
+    return text;
+}
+
 std::string refusalText(PasteRefusal refusal, const texts::RefusalWords& words) {
     std::string text;
     switch (refusal) {

@@ -56,6 +56,11 @@ inline constexpr std::size_t pastedExponentDigitsMax = 2;
 // At least one digit before or after the decimal separator.
 PasteReading readPastedNumber(std::string_view utf8);
 
+// The number as one text, in the order it is typed: "-", the mantissa, "E",
+// "-" and the exponent's digits ("-1234,5E-3"). Read again, it gives the
+// same number.
+std::string enteredText(const PastedNumber& number);
+
 // Why a text is not taken as a number, in the words of a paste or of a
 // correction.
 std::string refusalText(PasteRefusal refusal, const texts::RefusalWords& words);

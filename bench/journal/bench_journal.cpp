@@ -2,7 +2,8 @@
 // Cost of the journal that corrections work from, in the calculator core
 // alone: a key with the journal against the same key without it, and
 // correcting the first number of a span of 100 000 steps against typing those
-// steps, all measured in the same run with the ratios at the end.
+// steps, and correcting a span of pastes padded with blanks, all measured in
+// the same run with the ratios at the end.
 //
 // Usage: bench_journal [Google Benchmark options]
 #include "bench/support/figure_reporter.h"
@@ -105,6 +106,29 @@ void correctingItsFirstNumber(benchmark::State& state) {
     }
 }
 
+// Amounts pasted from a text that pads each with a megabyte of blanks: the
+// journal keeps the number each paste entered, not the text it came in.
+constexpr int paddedPastes = 50;
+
+void correctingAPaddedPaste(benchmark::State& state) {
+    Silent events;
+    Calculator calc(events);
+    const std::string blanks(1 << 20, ' ');
+    for (int paste = 0; paste < paddedPastes; ++paste) {
+        calc.pasteNumber("1234,5" + blanks);
+        calc.pressKey(Key::Plus);
+    }
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        if (calc.correctEntry(0, other ? "4321,5" + blanks : "1234,5" + blanks) !=
+            zyg::CorrectionOutcome::Done) {
+            state.SkipWithError("the correction was refused");
+            break;
+        }
+    }
+}
+
 // The CPU time of every benchmark, the median of its repetitions, to print
 // the ratios after the table.
 
@@ -121,6 +145,8 @@ int main(int argc, char** argv) {
     for (auto* b : {
              benchmark::RegisterBenchmark("typing 100000 steps", typingTheSpan),
              benchmark::RegisterBenchmark("correcting the first of them", correctingItsFirstNumber),
+             benchmark::RegisterBenchmark("correcting the first of 50 padded pastes",
+                                          correctingAPaddedPaste),
          }) {
         b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
     }

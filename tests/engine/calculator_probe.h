@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the correction tests read in the calculator's journal: which of the
-// span's commands made the entry that a line's number comes from. The
-// reference streams of the differential checks replace exactly these.
+// span's commands made the entry that a line's number comes from (the
+// reference streams of the differential checks replace exactly these), and
+// the numbers its pastes keep.
 #pragma once
 
 #include "engine/calculator.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace zyg {
@@ -35,6 +37,19 @@ public:
             ++live;
         }
         return positions;
+    }
+
+    // The numbers of the span's pastes still in the sequence, as the journal
+    // keeps them.
+    static std::vector<std::string> pastedNumbers(const Calculator& calculator) {
+        const Journal& journal = calculator.journal_;
+        std::vector<std::string> numbers;
+        for (const Command& command : journal.commands_) {
+            if (command.kind == CommandKind::Paste && command.skippedBy == noIndex) {
+                numbers.push_back(enteredText(journal.numberOf(command)));
+            }
+        }
+        return numbers;
     }
 };
 

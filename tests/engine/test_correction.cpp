@@ -315,6 +315,10 @@ const CorrectionCase corrections[] = {
      {" 2", "+ 4", separator, "EGAL   = 6", "* 2", separator, "EGAL   = 12"}},
     {"written_before_an_erase", "12 + 3 = span * 2 =", 3, "1", CorrectionOutcome::OutsideSpan},
     {"begun_before_an_erase", "12 span + 3 =", 0, "1", CorrectionOutcome::NotOneEntry},
+    // The press that stores a memory and recalls it into operand 2 made the
+    // memory too: taking it out would undo the store.
+    {"memory_stored_and_recalled", "9 / STO F =", 1, "3", CorrectionOutcome::NotOneEntry},
+    {"typed_number_stored_and_recalled", "9 / 5 STO F =", 1, "3", CorrectionOutcome::NotOneEntry},
     {"minus_kept_from_a_zero", "12 + 0,0 +/- + 3 =", 1, "1", CorrectionOutcome::NotOneEntry},
     {"not_a_number", "12 + 3 =", 0, "douze", CorrectionOutcome::NotOneNumber},
     {"empty_text", "12 + 3 =", 0, "  ", CorrectionOutcome::NotOneNumber},
@@ -399,6 +403,29 @@ TEST(Correction, BackToTheOldNumberGivesTheSameSheetAndState) {
                     after.pendingOperator == state.pendingOperator)
             << keys;
     }
+}
+
+// However the text came, the journal keeps the few characters of the number
+// it entered, and so does the paste a correction puts in.
+TEST(Correction, TheJournalKeepsThePastedNumberNotItsText) {
+    Window window;
+    Calculator calc{window};
+    const std::string blanks(100'000, ' ');
+    calc.pasteNumber("\t 1 234,50" + blanks + "\r\n");
+    calc.pressKey(Key::Plus);
+    calc.pasteNumber(blanks + "-0012e-3");
+    calc.pressKey(Key::Equals);
+    EXPECT_EQ(zyg::CalculatorProbe::pastedNumbers(calc),
+              (std::vector<std::string>{"1234,50", "-12E-3"}));
+
+    ASSERT_EQ(calc.correctEntry(0, blanks + "1\u00A0000" + blanks), CorrectionOutcome::Done);
+    EXPECT_EQ(zyg::CalculatorProbe::pastedNumbers(calc),
+              (std::vector<std::string>{"1000", "-12E-3"}));
+    ASSERT_EQ(calc.correctEntry(0, "2 000" + blanks), CorrectionOutcome::Done);
+    EXPECT_EQ(zyg::CalculatorProbe::pastedNumbers(calc),
+              (std::vector<std::string>{"2000", "-12E-3"}));
+    EXPECT_EQ(window.spanLines(),
+              (std::vector<std::string>{" 2000", "+ -0,01", separator, "EGAL   = 1999,99"}));
 }
 
 TEST(Correction, LoadStartsASpan) {

@@ -372,7 +372,13 @@ struct Mismatch {
 
 int main(int argc, char** argv) {
     const std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 20261216;
+#ifdef ZYG_SANITIZED
+    // Every conversion costs tens of times more under the sanitizers: they
+    // check a tenth of the doubles, the Release build all of them.
+    constexpr int perKind = 30000;
+#else
     constexpr int perKind = 300000;
+#endif
     Inputs inputs(seed);
     std::vector<Mismatch> mismatches;
     long checks = 0;

@@ -164,6 +164,10 @@ TEST_P(Reading, GivesTheKeysOrTheReason) {
         EXPECT_EQ(got.mantissa, expected->mantissa);
         EXPECT_EQ(got.exponentNegative, expected->exponentNegative);
         EXPECT_EQ(got.exponentDigits, expected->exponentDigits);
+        // The journal keeps the number as this text, and reads it again.
+        const PasteReading again = zyg::readPastedNumber(zyg::enteredText(got));
+        ASSERT_TRUE(std::holds_alternative<PastedNumber>(again)) << zyg::enteredText(got);
+        EXPECT_EQ(std::get<PastedNumber>(again), got) << zyg::enteredText(got);
     } else {
         ASSERT_TRUE(std::holds_alternative<PasteRefusal>(read))
             << "read as " << std::get<PastedNumber>(read).mantissa;

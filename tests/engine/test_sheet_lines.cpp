@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -26,6 +28,23 @@ TEST(SheetLines, FixedBlocksCharacterForCharacter) {
     EXPECT_EQ(sheet::resetBanner.size(), 52u);
     EXPECT_EQ(sheet::errorBanner.size(), 52u);
     EXPECT_EQ(sheet::heading, "-FEUILLE DE CALCUL-");
+}
+
+// A case's name from its words: letters and digits, every other run of
+// characters one "_".
+std::string nameOf(std::string_view words) {
+    std::string name;
+    for (const char ch : words) {
+        if (std::isalnum(static_cast<unsigned char>(ch)) != 0) {
+            name.push_back(ch);
+        } else if (!name.empty() && name.back() != '_') {
+            name.push_back('_');
+        }
+    }
+    if (!name.empty() && name.back() == '_') {
+        name.pop_back();
+    }
+    return name;
 }
 
 struct StepLineCase {
@@ -80,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepLineCase{
             "a value is cut to 25 characters, the prefix never",
             sheet::functionLine(zyg::FunctionCode::Franc, "#0.0000000000", -1.2345678901234e17),
-            "Conversion en Franc... -123456789012340000,00000"}));
+            "Conversion en Franc... -123456789012340000,00000"}),
+    [](const ::testing::TestParamInfo<StepLineCase>& info) { return nameOf(info.param.what); });
 
 TEST(SheetLines, ResultBlockRepeatsTheSeparator) {
     EXPECT_EQ(sheet::resultBlock("#0.##", 1.5),
@@ -89,6 +109,7 @@ TEST(SheetLines, ResultBlockRepeatsTheSeparator) {
 
 // The number a line carries, as "Reprendre le nombre" takes it.
 struct LineCase {
+    const char* name;
     const char* line;
     const char* number; // empty: none
     sheet::Numberless why = sheet::Numberless::WithoutNumber;
@@ -110,25 +131,32 @@ TEST_P(LineNumbers, AreReadAsTheLineShowsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineNumbers,
-    ::testing::Values(LineCase{" 12", "12"}, LineCase{" -12,5", "-12,5"}, LineCase{"+ 3", "3"},
-                      LineCase{"- -3", "-3"}, LineCase{"* 0,25", "0,25"}, LineCase{"/ 7", "7"},
-                      LineCase{"EGAL   = 1,5", "1,5"}, LineCase{"EGAL   = -150", "-150"},
-                      LineCase{" 50E+02", "50E+02"}, LineCase{"+ 1,5E-03", "1,5E-03"},
-                      LineCase{"* 1E99", "1E99"}, LineCase{"Conversion en Euro... 15,24", "15,24"},
-                      LineCase{"Conversion en Franc... 13,12", "13,12"},
-                      LineCase{"racine... 3", "3"}, LineCase{"carré... 81", "81"},
-                      LineCase{"-FEUILLE DE CALCUL-", ""}, LineCase{"", ""},
-                      LineCase{"------------------------------------ ", ""},
-                      LineCase{"EGAL   = ZERO", ""},
-                      LineCase{"----------------------------------------------------", ""},
-                      LineCase{"                   REMISE A ZERO                    ", ""},
-                      LineCase{"           REMISE A ZERO CAUSE PAR UNE ERREUR       ", ""},
-                      LineCase{"total du mois", "", sheet::Numberless::NotWritten},
-                      LineCase{"+ 3 francs", "", sheet::Numberless::NotWritten},
-                      LineCase{"12", "", sheet::Numberless::NotWritten},
-                      LineCase{" 12,", "", sheet::Numberless::NotWritten},
-                      LineCase{"+  3", "", sheet::Numberless::NotWritten},
-                      LineCase{"racine...3", "", sheet::Numberless::NotWritten},
-                      LineCase{"EGAL   = 1E", "", sheet::Numberless::NotWritten}));
+    ::testing::Values(
+        LineCase{"first_operand", " 12", "12"},
+        LineCase{"negative_first_operand", " -12,5", "-12,5"},
+        LineCase{"operator_line", "+ 3", "3"}, LineCase{"negative_operand", "- -3", "-3"},
+        LineCase{"times", "* 0,25", "0,25"}, LineCase{"divide", "/ 7", "7"},
+        LineCase{"result", "EGAL   = 1,5", "1,5"},
+        LineCase{"negative_result", "EGAL   = -150", "-150"},
+        LineCase{"exponent_mask", " 50E+02", "50E+02"},
+        LineCase{"negative_exponent", "+ 1,5E-03", "1,5E-03"},
+        LineCase{"typed_exponent", "* 1E99", "1E99"},
+        LineCase{"euro", "Conversion en Euro... 15,24", "15,24"},
+        LineCase{"franc", "Conversion en Franc... 13,12", "13,12"},
+        LineCase{"square_root", "racine... 3", "3"}, LineCase{"square", "carré... 81", "81"},
+        LineCase{"heading", "-FEUILLE DE CALCUL-", ""}, LineCase{"empty", "", ""},
+        LineCase{"separator", "------------------------------------ ", ""},
+        LineCase{"zero_result", "EGAL   = ZERO", ""},
+        LineCase{"reset_rule", "----------------------------------------------------", ""},
+        LineCase{"reset_banner", "                   REMISE A ZERO                    ", ""},
+        LineCase{"error_banner", "           REMISE A ZERO CAUSE PAR UNE ERREUR       ", ""},
+        LineCase{"words", "total du mois", "", sheet::Numberless::NotWritten},
+        LineCase{"operator_line_with_words", "+ 3 francs", "", sheet::Numberless::NotWritten},
+        LineCase{"number_alone", "12", "", sheet::Numberless::NotWritten},
+        LineCase{"comma_at_the_end", " 12,", "", sheet::Numberless::NotWritten},
+        LineCase{"two_blanks_after_the_operator", "+  3", "", sheet::Numberless::NotWritten},
+        LineCase{"function_without_a_blank", "racine...3", "", sheet::Numberless::NotWritten},
+        LineCase{"exponent_without_digits", "EGAL   = 1E", "", sheet::Numberless::NotWritten}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -135,6 +135,10 @@ void SheetView::replaceLastLines(int first, const QStringList& lines, QTextCurso
     }
     edit.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     edit.insertText(text);
+    // The lines kept are still lines: a sole empty one is not an empty sheet.
+    if (first > 0 && isEmptySheet()) {
+        zyg::markSoleEmptyLine(*document());
+    }
 }
 
 QString SheetView::line(int index) const {

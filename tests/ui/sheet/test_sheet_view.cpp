@@ -187,6 +187,21 @@ TEST(SheetView, ReplacingFromTheFirstLineOfAnEmptiedSheet) {
     EXPECT_EQ(sheet.lineCount(), 0);
 }
 
+// A sheet of one empty line stays one when a correction leaves its span
+// without lines, as when nothing had been written.
+TEST(SheetView, ReplacingEveryLineAfterASoleEmptyLineKeepsIt) {
+    zyg::SheetView sheet;
+    sheet.setLines({QString()});
+    ASSERT_EQ(sheet.spanStart(), 1);
+    sheet.appendLine(QStringLiteral(" 1"));
+    sheet.appendLine(QStringLiteral("+ 2"));
+    sheet.replaceLinesFrom(1, {});
+    EXPECT_EQ(sheet.lines(), QStringList{QString()});
+    EXPECT_EQ(sheet.spanStart(), 1);
+    sheet.appendLine(QStringLiteral(" 3"));
+    EXPECT_EQ(sheet.lines(), (QStringList{QString(), QStringLiteral(" 3")}));
+}
+
 TEST(SheetView, ReplacingKeepsTheErasedLines) {
     zyg::SheetView sheet;
     sheet.appendLine(QStringLiteral("old"));

@@ -82,6 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
             sheet::functionLine(zyg::FunctionCode::Franc, "#0.0000000000", -1.2345678901234e17),
             "Conversion en Franc... -123456789012340000,00000"}));
 
+// The three lines of a VAT step, the rate as the menu writes it.
+TEST(SheetLines, VatLinesNameEachAmount) {
+    EXPECT_EQ(sheet::vatLines("5,5", "#0.##", 94.79, 5.21, 100),
+              (sheet::Lines{"HT     94,79", "TVA 5,5 %   5,21", "TTC    100"}));
+    EXPECT_EQ(sheet::vatLines("20", "#0.####", -100, -20, -120),
+              (sheet::Lines{"HT     -100", "TVA 20 %   -20", "TTC    -120"}));
+}
+
 TEST(SheetLines, ResultBlockRepeatsTheSeparator) {
     EXPECT_EQ(sheet::resultBlock("#0.##", 1.5),
               (sheet::Lines{sheet::separatorLine, "EGAL   = 1,5"}));
@@ -110,25 +118,30 @@ TEST_P(LineNumbers, AreReadAsTheLineShowsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineNumbers,
-    ::testing::Values(LineCase{" 12", "12"}, LineCase{" -12,5", "-12,5"}, LineCase{"+ 3", "3"},
-                      LineCase{"- -3", "-3"}, LineCase{"* 0,25", "0,25"}, LineCase{"/ 7", "7"},
-                      LineCase{"EGAL   = 1,5", "1,5"}, LineCase{"EGAL   = -150", "-150"},
-                      LineCase{" 50E+02", "50E+02"}, LineCase{"+ 1,5E-03", "1,5E-03"},
-                      LineCase{"* 1E99", "1E99"}, LineCase{"Conversion en Euro... 15,24", "15,24"},
-                      LineCase{"Conversion en Franc... 13,12", "13,12"},
-                      LineCase{"racine... 3", "3"}, LineCase{"carré... 81", "81"},
-                      LineCase{"-FEUILLE DE CALCUL-", ""}, LineCase{"", ""},
-                      LineCase{"------------------------------------ ", ""},
-                      LineCase{"EGAL   = ZERO", ""},
-                      LineCase{"----------------------------------------------------", ""},
-                      LineCase{"                   REMISE A ZERO                    ", ""},
-                      LineCase{"           REMISE A ZERO CAUSE PAR UNE ERREUR       ", ""},
-                      LineCase{"total du mois", "", sheet::Numberless::NotWritten},
-                      LineCase{"+ 3 francs", "", sheet::Numberless::NotWritten},
-                      LineCase{"12", "", sheet::Numberless::NotWritten},
-                      LineCase{" 12,", "", sheet::Numberless::NotWritten},
-                      LineCase{"+  3", "", sheet::Numberless::NotWritten},
-                      LineCase{"racine...3", "", sheet::Numberless::NotWritten},
-                      LineCase{"EGAL   = 1E", "", sheet::Numberless::NotWritten}));
+    ::testing::Values(
+        LineCase{" 12", "12"}, LineCase{" -12,5", "-12,5"}, LineCase{"+ 3", "3"},
+        LineCase{"- -3", "-3"}, LineCase{"* 0,25", "0,25"}, LineCase{"/ 7", "7"},
+        LineCase{"EGAL   = 1,5", "1,5"}, LineCase{"EGAL   = -150", "-150"},
+        LineCase{" 50E+02", "50E+02"}, LineCase{"+ 1,5E-03", "1,5E-03"}, LineCase{"* 1E99", "1E99"},
+        LineCase{"Conversion en Euro... 15,24", "15,24"},
+        LineCase{"Conversion en Franc... 13,12", "13,12"}, LineCase{"racine... 3", "3"},
+        LineCase{"carré... 81", "81"}, LineCase{"-FEUILLE DE CALCUL-", ""}, LineCase{"", ""},
+        LineCase{"------------------------------------ ", ""}, LineCase{"EGAL   = ZERO", ""},
+        LineCase{"----------------------------------------------------", ""},
+        LineCase{"                   REMISE A ZERO                    ", ""},
+        LineCase{"           REMISE A ZERO CAUSE PAR UNE ERREUR       ", ""},
+        LineCase{"total du mois", "", sheet::Numberless::NotWritten},
+        LineCase{"+ 3 francs", "", sheet::Numberless::NotWritten},
+        LineCase{"12", "", sheet::Numberless::NotWritten},
+        LineCase{" 12,", "", sheet::Numberless::NotWritten},
+        LineCase{"+  3", "", sheet::Numberless::NotWritten},
+        LineCase{"racine...3", "", sheet::Numberless::NotWritten}, LineCase{"HT     100", "100"},
+        LineCase{"TTC    -120,5", "-120,5"}, LineCase{"TVA 20 %   20", "20"},
+        LineCase{"TVA 5,5 %   -5,21", "-5,21"}, LineCase{"TVA 100 %   1E99", "1E99"},
+        LineCase{"HT 100", "", sheet::Numberless::NotWritten},
+        LineCase{"TVA 20 %  20", "", sheet::Numberless::NotWritten},
+        LineCase{"TVA -5 %   20", "", sheet::Numberless::NotWritten},
+        LineCase{"TVA taux %   20", "", sheet::Numberless::NotWritten},
+        LineCase{"EGAL   = 1E", "", sheet::Numberless::NotWritten}));
 
 } // namespace

@@ -11,6 +11,8 @@ namespace zyg {
 namespace {
 
 const QString todaysHabitsKey = QStringLiteral("Options/HabitudesAujourdhui");
+// The rate as the menu writes it, "5,5".
+const QString vatRateKey = QStringLiteral("Options/TauxTVA");
 
 } // namespace
 
@@ -27,6 +29,19 @@ bool RememberedOptions::todaysHabits() {
 void RememberedOptions::setTodaysHabits(bool on) {
     QSettings settings(filePath(), QSettings::IniFormat);
     settings.setValue(todaysHabitsKey, on);
+    settings.sync();
+}
+
+VatRate RememberedOptions::vatRate() {
+    const QSettings settings(filePath(), QSettings::IniFormat);
+    const QByteArray text = settings.value(vatRateKey).toString().toUtf8();
+    return VatRate::read(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
+        .value_or(VatRate());
+}
+
+void RememberedOptions::setVatRate(VatRate rate) {
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.setValue(vatRateKey, QString::fromStdString(rate.text()));
     settings.sync();
 }
 

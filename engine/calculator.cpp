@@ -129,6 +129,16 @@ void Calculator::setVatRate(VatRate rate) {
     }
 }
 
+bool Calculator::chooseVatRate(std::string_view text) {
+    const std::optional<VatRate> rate = VatRate::read(text);
+    if (!rate) {
+        outlet_.notice(NoticeKind::Information, texts::vatRateRefused);
+        return false;
+    }
+    setVatRate(*rate);
+    return true;
+}
+
 void Calculator::saved() {
     run({CommandKind::Saved});
 }

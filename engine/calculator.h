@@ -115,6 +115,10 @@ public:
     // that changes nothing is not.
     void setVatRate(VatRate rate);
     VatRate vatRate() const { return parts_.options.vatRate; }
+    // "Autre taux...": the rate typed, read by VatRate::read. Any other text
+    // shows an information box that says what a rate is, and nothing
+    // changes. Whether the text was a rate.
+    bool chooseVatRate(std::string_view text);
 
     // The record a save writes, or none when no result is displayed ("=" is
     // not pending): the refusal has then been shown.

@@ -5,6 +5,8 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
 
 namespace zyg {
 
@@ -32,11 +34,14 @@ void RememberedOptions::setTodaysHabits(bool on) {
     settings.sync();
 }
 
+// A rate typed into the file by hand without quotes, 5,5, reads as a list of
+// two texts: its comma is put back.
 VatRate RememberedOptions::vatRate() {
     const QSettings settings(filePath(), QSettings::IniFormat);
-    const QByteArray text = settings.value(vatRateKey).toString().toUtf8();
-    return VatRate::read(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
-        .value_or(VatRate());
+    const QVariant value = settings.value(vatRateKey);
+    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',')
+                                                                  : value.toString();
+    return VatRate::read(text.toStdString()).value_or(VatRate());
 }
 
 void RememberedOptions::setVatRate(VatRate rate) {

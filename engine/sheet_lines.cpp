@@ -21,6 +21,9 @@ const std::string errorBanner =
 namespace {
 
 constexpr std::size_t formattedWidth = 25;
+// The tax's line: "TVA ", the rate, " %   ", the tax.
+constexpr std::string_view taxWord = "TVA ";
+constexpr std::string_view afterRate = " %   ";
 
 Lines bannerBlock(const std::string& banner) {
     return {std::string(), bannerRule, banner, bannerRule, std::string()};
@@ -68,17 +71,15 @@ bool isWrittenNumber(std::string_view text) {
 // "TVA ", a rate as VatRate writes it, " %   ": the length of that prefix,
 // or 0 when the line has none.
 std::size_t taxPrefixLength(std::string_view line) {
-    const std::string_view start = "TVA ";
-    const std::string_view end = " %   ";
-    if (!line.starts_with(start)) {
+    if (!line.starts_with(taxWord)) {
         return 0;
     }
-    const std::size_t at = line.find(end, start.size());
+    const std::size_t at = line.find(afterRate, taxWord.size());
     if (at == std::string_view::npos) {
         return 0;
     }
-    const std::string_view rate = line.substr(start.size(), at - start.size());
-    return isWrittenNumber(rate) && !rate.starts_with('-') ? at + end.size() : 0;
+    const std::string_view rate = line.substr(taxWord.size(), at - taxWord.size());
+    return isWrittenNumber(rate) && !rate.starts_with('-') ? at + afterRate.size() : 0;
 }
 
 bool isLineWithoutNumber(std::string_view line) {
@@ -120,7 +121,7 @@ std::string functionPrefix(FunctionCode code) {
 }
 
 std::string taxPrefix(std::string_view rateText) {
-    return "TVA " + std::string(rateText) + " %   ";
+    return std::string(taxWord) + std::string(rateText) + std::string(afterRate);
 }
 
 std::string formatValue(std::string_view mask, double x) {

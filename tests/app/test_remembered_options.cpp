@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -93,6 +94,15 @@ TEST_F(RememberedRate, StartsAsTheFileSaysAndKeepsEveryChoice) {
     zyg::MainWindow& next = start();
     EXPECT_EQ(next.vatRate().hundredths(), 725);
     EXPECT_TRUE(checked(next, zyg::MenuCommand::VatRateOther));
+}
+
+TEST_F(RememberedRate, ReadsARateWrittenByHandWithoutQuotes) {
+    QDir().mkpath(QFileInfo(zyg::RememberedOptions::filePath()).path());
+    QFile file(zyg::RememberedOptions::filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Options]\nTauxTVA=5,5\n");
+    file.close();
+    EXPECT_EQ(start().vatRate().hundredths(), 550);
 }
 
 TEST_F(RememberedRate, NoRateInTheFileStartsAtTwentyPercent) {

@@ -13,19 +13,12 @@ namespace zyg {
 
 namespace {
 
-struct RateItem {
-    MenuCommand command;
-    VatRate rate;
-};
+constexpr std::array<MenuCommand, 4> rateItems = {MenuCommand::VatRate20, MenuCommand::VatRate10,
+                                                  MenuCommand::VatRate5_5, MenuCommand::VatRate2_1};
 
-const std::array<RateItem, 4> rateItems = {{{MenuCommand::VatRate20, VatRate(2000)},
-                                            {MenuCommand::VatRate10, VatRate(1000)},
-                                            {MenuCommand::VatRate5_5, VatRate(550)},
-                                            {MenuCommand::VatRate2_1, VatRate(210)}}};
-
-std::string utf8(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+// The rate an item names: its caption, "5,5 %", without " %".
+VatRate rateOf(MenuCommand item) {
+    return VatRate::read(MainMenu::caption(item).chopped(2).toStdString()).value();
 }
 
 } // namespace
@@ -37,9 +30,9 @@ VatMenu::VatMenu(MainMenu& menu, Calculator& calculator, Dialogs& dialogs,
 void VatMenu::bind() {
     menu_.setHandler(MenuCommand::VatAdd, [this] { calculator_.applyVat(VatWay::Add); });
     menu_.setHandler(MenuCommand::VatRemove, [this] { calculator_.applyVat(VatWay::Remove); });
-    for (const RateItem& item : rateItems) {
-        const VatRate rate = item.rate;
-        menu_.setHandler(item.command, [this, rate] { chooseRate(rate); });
+    for (const MenuCommand item : rateItems) {
+        const VatRate rate = rateOf(item);
+        menu_.setHandler(item, [this, rate] { chooseRate(rate); });
     }
     menu_.setHandler(MenuCommand::VatRateOther, [this] { askOtherRate(); });
 }
@@ -54,12 +47,13 @@ void VatMenu::chooseRate(VatRate rate) {
     rateChosen_();
 }
 
-// A text that is no rate is refused by the calculator's box; the check mark
+// The text goes to the calculator in UTF-8, as toStdString gives it. A text
+// that is no rate is refused by the calculator's box; the check mark
 // goes back to the rate in force, as after a cancel.
 void VatMenu::askOtherRate() {
     const QString shown = QString::fromStdString(calculator_.vatRate().text());
     if (const std::optional<QString> text = dialogs_.askVatRate(shown)) {
-        if (calculator_.chooseVatRate(utf8(*text))) {
+        if (calculator_.chooseVatRate(text->toStdString())) {
             rateChosen_();
         }
     }
@@ -68,9 +62,9 @@ void VatMenu::askOtherRate() {
 
 void VatMenu::showRate() {
     MenuCommand checked = MenuCommand::VatRateOther;
-    for (const RateItem& item : rateItems) {
-        if (item.rate == calculator_.vatRate()) {
-            checked = item.command;
+    for (const MenuCommand item : rateItems) {
+        if (rateOf(item) == calculator_.vatRate()) {
+            checked = item;
         }
     }
     menu_.item(checked)->setChecked(true);

@@ -90,6 +90,10 @@ void Application::rememberOptions() {
     mainWindow_->setTodaysHabits(RememberedOptions::todaysHabits());
     QObject::connect(mainWindow_.get(), &MainWindow::todaysHabitsSwitched, mainWindow_.get(),
                      [](bool on) { RememberedOptions::setTodaysHabits(on); });
+    mainWindow_->setVatRate(RememberedOptions::vatRate());
+    MainWindow* window = mainWindow_.get();
+    QObject::connect(window, &MainWindow::vatRateChosen, window,
+                     [window] { RememberedOptions::setVatRate(window->vatRate()); });
 }
 
 void Application::sessionEnding() {

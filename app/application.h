@@ -40,8 +40,9 @@ public:
     // The program's own run asks for this, once; the tools that drive its
     // windows do not.
     void keepSheetWhenEnding();
-    // The option "Habitudes d'aujourd'hui" starts as the last run left it,
-    // and each switch of its item is remembered (RememberedOptions). The
+    // The option "Habitudes d'aujourd'hui" and the VAT rate start as the last
+    // run left them, and each change from their menu is remembered
+    // (RememberedOptions). The
     // program's own run asks for this; the tools and tests do not, so that
     // they never read or write the user's configuration.
     void rememberOptions();

@@ -5,12 +5,16 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
 
 namespace zyg {
 
 namespace {
 
 const QString todaysHabitsKey = QStringLiteral("Options/HabitudesAujourdhui");
+// The rate as the menu writes it, "5,5".
+const QString vatRateKey = QStringLiteral("Options/TauxTVA");
 
 } // namespace
 
@@ -27,6 +31,22 @@ bool RememberedOptions::todaysHabits() {
 void RememberedOptions::setTodaysHabits(bool on) {
     QSettings settings(filePath(), QSettings::IniFormat);
     settings.setValue(todaysHabitsKey, on);
+    settings.sync();
+}
+
+// A rate typed into the file by hand without quotes, 5,5, reads as a list of
+// two texts: its comma is put back.
+VatRate RememberedOptions::vatRate() {
+    const QSettings settings(filePath(), QSettings::IniFormat);
+    const QVariant value = settings.value(vatRateKey);
+    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',')
+                                                                  : value.toString();
+    return VatRate::read(text.toStdString()).value_or(VatRate());
+}
+
+void RememberedOptions::setVatRate(VatRate rate) {
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.setValue(vatRateKey, QString::fromStdString(rate.text()));
     settings.sync();
 }
 

@@ -90,25 +90,43 @@ ComputeOutcome Operands::compute(Operator op) {
     return result.outcome;
 }
 
-// While operand 2 is zero a function applies to operand 1, which the display
-// shows then; pi is written wherever entry is.
-ComputeOutcome Operands::applyFunction(FunctionCode code) {
-    if (s_.activeOperand == secondOperand && code != FunctionCode::Pi &&
-        textValue(secondOperand) == 0.0)
+void Operands::turnToShownOperand() {
+    if (s_.activeOperand == secondOperand && textValue(secondOperand) == 0.0)
         switchOperand(-1);
-    const double x = textValue(s_.activeOperand);
-    if (x == 0.0 && code != FunctionCode::Pi)
-        return ComputeOutcome::ZeroResult;
-    const Computation result = functionResult(code, x);
-    if (result.outcome != ComputeOutcome::Done) {
+}
+
+ComputeOutcome Operands::takeResult(Computation result) {
+    if (result.outcome != ComputeOutcome::Done)
         reset();
-    } else if (code == FunctionCode::Pi) {
-        lockEntry(); // nothing may be appended to pi
-    }
     setValue(s_.activeOperand, result.value);
     if (result.outcome == ComputeOutcome::Done && result.value == 0.0)
         return ComputeOutcome::ZeroResult;
     return result.outcome;
+}
+
+// Pi is written wherever entry is.
+ComputeOutcome Operands::applyFunction(FunctionCode code) {
+    if (code != FunctionCode::Pi)
+        turnToShownOperand();
+    const double x = textValue(s_.activeOperand);
+    if (x == 0.0 && code != FunctionCode::Pi)
+        return ComputeOutcome::ZeroResult;
+    const Computation result = functionResult(code, x);
+    if (result.outcome == ComputeOutcome::Done && code == FunctionCode::Pi)
+        lockEntry(); // nothing may be appended to pi
+    return takeResult(result);
+}
+
+// The amounts are rounded under the mask of the operand shown, as its line
+// and the display write them.
+VatAmounts Operands::applyVat(VatWay way, VatRate rate) {
+    turnToShownOperand();
+    const double price = textValue(s_.activeOperand);
+    if (price == 0.0)
+        return {0.0, 0.0, 0.0, ComputeOutcome::ZeroResult};
+    VatAmounts amounts = vatAmounts(way, rate, mask(), price);
+    amounts.outcome = takeResult({amounts.result(way), amounts.outcome});
+    return amounts;
 }
 
 } // namespace zyg

@@ -119,6 +119,26 @@ void Calculator::setTodaysHabits(bool on) {
     }
 }
 
+void Calculator::applyVat(VatWay way) {
+    run({CommandKind::Vat, static_cast<std::uint16_t>(way)});
+}
+
+void Calculator::setVatRate(VatRate rate) {
+    if (rate != parts_.options.vatRate) {
+        run({CommandKind::VatRate, rate.hundredths()});
+    }
+}
+
+bool Calculator::chooseVatRate(std::string_view text) {
+    const std::optional<VatRate> rate = VatRate::read(text);
+    if (!rate) {
+        outlet_.notice(NoticeKind::Information, texts::vatRateRefused);
+        return false;
+    }
+    setVatRate(*rate);
+    return true;
+}
+
 void Calculator::saved() {
     run({CommandKind::Saved});
 }
@@ -165,6 +185,12 @@ void Calculator::execute(const Command& command, const PastedNumber* pasted) {
         return;
     case CommandKind::Saved:
         outlet_.enableClearKey(false);
+        return;
+    case CommandKind::Vat:
+        FunctionKeys(parts_, outlet_).pressVat(static_cast<VatWay>(command.code));
+        return;
+    case CommandKind::VatRate:
+        parts_.options.vatRate = VatRate(command.code);
         return;
     }
 }

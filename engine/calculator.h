@@ -15,6 +15,8 @@
 #include "engine/parts.h"
 #include "engine/pasted_number.h"
 #include "engine/state_record.h"
+#include "engine/vat_rate.h"
+#include "engine/vat_way.h"
 
 #include <optional>
 #include <string>
@@ -103,6 +105,20 @@ public:
     // command in the mode it was given in; a call that changes nothing is not.
     void setTodaysHabits(bool on);
     bool todaysHabits() const { return parts_.options.todaysHabits; }
+
+    // "Ajouter la TVA", "Retirer la TVA": the number shown is a price without
+    // (with) tax; it works as a function key does, with three lines on the
+    // sheet (without tax, the tax, with tax) and the price with (without)
+    // tax on the display.
+    void applyVat(VatWay way);
+    // The rate of the VAT items, journaled as today's habits are; a call
+    // that changes nothing is not.
+    void setVatRate(VatRate rate);
+    VatRate vatRate() const { return parts_.options.vatRate; }
+    // "Autre taux...": the rate typed, read by VatRate::read. Any other text
+    // shows an information box that says what a rate is, and nothing
+    // changes. Whether the text was a rate.
+    bool chooseVatRate(std::string_view text);
 
     // The record a save writes, or none when no result is displayed ("=" is
     // not pending): the refusal has then been shown.

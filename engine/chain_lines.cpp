@@ -44,6 +44,21 @@ void ChainLines::writeFunctionLine(FunctionCode code) {
     }
 }
 
+// The line of the price the step started from carries that price's source,
+// so that a price typed before the step can be corrected from its line; the
+// two others are computed.
+void ChainLines::writeVatLines(VatWay way, const VatStep& step) {
+    const VatAmounts& amounts = step.amounts;
+    parts_->chain.takeComputed(SheetValue::FirstOperandLine, amounts.result(way));
+    const sheet::Lines texts = sheet::vatLines(parts_->options.vatRate.text(), parts_->entry.mask(),
+                                               amounts.withoutTax, amounts.tax, amounts.withTax);
+    const NumberSource computed = NumberSource::Kind::Computed;
+    const bool priceWithoutTax = way == VatWay::Add;
+    outlet_->line(texts[0], priceWithoutTax ? step.priceSource : computed, step.price);
+    outlet_->line(texts[1], computed);
+    outlet_->line(texts[2], priceWithoutTax ? computed : step.priceSource, step.price);
+}
+
 void ChainLines::stepFailed(ComputeOutcome outcome, std::string_view overflowText) {
     parts_->chain.reset(Chain::ResetKind::AfterError);
     switch (outcome) {

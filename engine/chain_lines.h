@@ -8,6 +8,7 @@
 #include "engine/operator.h"
 #include "engine/outlet.h"
 #include "engine/parts.h"
+#include "engine/vat_step.h"
 
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
     void writeResultBlock();
     // The function's result becomes the value the next chain starts from.
     void writeFunctionLine(FunctionCode code);
+    // The VAT step's three lines; its result becomes the value the next
+    // chain starts from, as a function's does.
+    void writeVatLines(VatWay way, const VatStep& step);
 
     // A failed computation or function has reset the operands itself,
     // leaving 0 written in operand 1: the chain is reset into the error state

@@ -6,14 +6,24 @@
 
 namespace zyg {
 
-// The function's line is written before the display is refreshed and before
-// entry moves on to operand 2, so that it carries the operand that received
-// the result.
 void FunctionKeys::press(FunctionCode code) {
+    const ComputeOutcome outcome = parts_->entry.applyFunction(code);
+    finish(outcome, [this, code] { ChainLines(*parts_, *outlet_).writeFunctionLine(code); });
+}
+
+void FunctionKeys::pressVat(VatWay way) {
+    const VatStep step = parts_->entry.applyVat(way, parts_->options.vatRate);
+    finish(step.amounts.outcome,
+           [this, way, &step] { ChainLines(*parts_, *outlet_).writeVatLines(way, step); });
+}
+
+// The function's lines are written before the display is refreshed and
+// before entry moves on to operand 2, so that they carry the operand that
+// received the result.
+void FunctionKeys::finish(ComputeOutcome outcome, const std::function<void()>& writeLines) {
     OperandEntry& entry = parts_->entry;
     Chain& chain = parts_->chain;
     ChainLines lines(*parts_, *outlet_);
-    const ComputeOutcome outcome = entry.applyFunction(code);
     if (outcome == ComputeOutcome::Done) {
         chain.showFunctionResult(true);
     } else if (outcome != ComputeOutcome::ZeroResult) {
@@ -21,7 +31,7 @@ void FunctionKeys::press(FunctionCode code) {
     }
     if (!chain.inError()) {
         lines.writeFirstOperandLine();
-        lines.writeFunctionLine(code);
+        writeLines();
     }
     outlet_->refreshDisplay();
     if (chain.inError()) {

@@ -30,11 +30,13 @@ enum class CommandKind : std::uint8_t {
     InformationBoxes, // the option toggled
     TodaysHabits,     // code: 1 when the option is set, 0 when it is cleared
     Saved,            // both files of a save written
+    Vat,              // code: the VatWay
+    VatRate,          // code: the rate in hundredths of a percent
 };
 
 struct Command {
     CommandKind kind = CommandKind::Key;
-    std::uint8_t code = 0;
+    std::uint16_t code = 0;
     std::uint32_t number = noIndex;
     // A paste that a correction put in place of an entry: that correction.
     std::uint32_t correction = noIndex;

@@ -69,6 +69,20 @@ ComputeOutcome OperandEntry::applyFunction(FunctionCode code) {
     return outcome;
 }
 
+// The price is read as the sheet takes a number, its comma mended.
+VatStep OperandEntry::applyVat(VatWay way, VatRate rate) {
+    operands_.turnToShownOperand();
+    VatStep step;
+    step.priceSource = source(active());
+    step.price = withCommaMended(text(active()));
+    step.amounts = operands_.applyVat(way, rate);
+    const ComputeOutcome outcome = step.amounts.outcome;
+    if (outcome == ComputeOutcome::Done || outcome == ComputeOutcome::ZeroResult) {
+        sources_[index(active())] = NumberSource::Kind::Computed;
+    }
+    return step;
+}
+
 void OperandEntry::reset() {
     operands_.reset();
     sources_ = {NumberSource::Kind::Cleared, NumberSource::Kind::Cleared};

@@ -9,6 +9,7 @@
 
 #include "engine/number_source.h"
 #include "engine/operands.h"
+#include "engine/vat_step.h"
 
 #include <array>
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     // number; operand 2 is cleared.
     ComputeOutcome compute(Operator op);
     ComputeOutcome applyFunction(FunctionCode code);
+    // The VAT step on the number shown, as a function applies.
+    VatStep applyVat(VatWay way, VatRate rate);
     // Both operands cleared, operand 1 active; the mask keeps its decimals.
     void reset();
     // A zero operand started again; the "0" typed before an operator is a

@@ -9,6 +9,7 @@
 #include "engine/computation.h"
 #include "engine/function_code.h"
 #include "engine/operator.h"
+#include "engine/vat_amounts.h"
 
 #include <array>
 #include <cstdint>
@@ -142,6 +143,12 @@ public:
     // The pending operation into operand 1; operand 2 is cleared.
     ComputeOutcome compute(Operator op);
     ComputeOutcome applyFunction(FunctionCode code);
+    // While operand 2 is zero the display shows operand 1: a function applies
+    // to that number, and entry moves there.
+    void turnToShownOperand();
+    // The VAT step on the number shown, which takes the step's result; a
+    // zero price changes nothing and gives ZeroResult, as a function's does.
+    VatAmounts applyVat(VatWay way, VatRate rate);
 
     // Copies the texts (their first length characters) and the active operand.
     void saveTo(OperandRecord& record) const;
@@ -157,6 +164,9 @@ private:
     void syncExponentMask();
     Entry put(char ch);
     void dropExponent();
+    // A function's result into the active operand: a failure resets both
+    // operands first (leaving 0 written); a zero result is told.
+    ComputeOutcome takeResult(Computation result);
 
     OperandsState s_;
 };

@@ -12,6 +12,8 @@ const std::string separatorLine = std::string(36, '-') + ' ';
 const std::string resultPrefix = "EGAL   = ";
 const std::string zeroResultLine = resultPrefix + "ZERO";
 const std::string bannerRule(52, '-');
+const std::string withoutTaxPrefix = "HT     ";
+const std::string withTaxPrefix = "TTC    ";
 const std::string resetBanner = std::string(19, ' ') + "REMISE A ZERO" + std::string(20, ' ');
 const std::string errorBanner =
     std::string(11, ' ') + "REMISE A ZERO CAUSE PAR UNE ERREUR" + std::string(7, ' ');
@@ -19,6 +21,9 @@ const std::string errorBanner =
 namespace {
 
 constexpr std::size_t formattedWidth = 25;
+// The tax's line: "TVA ", the rate, " %   ", the tax.
+constexpr std::string_view taxWord = "TVA ";
+constexpr std::string_view afterRate = " %   ";
 
 Lines bannerBlock(const std::string& banner) {
     return {std::string(), bannerRule, banner, bannerRule, std::string()};
@@ -63,6 +68,20 @@ bool isWrittenNumber(std::string_view text) {
     return at == text.size();
 }
 
+// "TVA ", a rate as VatRate writes it, " %   ": the length of that prefix,
+// or 0 when the line has none.
+std::size_t taxPrefixLength(std::string_view line) {
+    if (!line.starts_with(taxWord)) {
+        return 0;
+    }
+    const std::size_t at = line.find(afterRate, taxWord.size());
+    if (at == std::string_view::npos) {
+        return 0;
+    }
+    const std::string_view rate = line.substr(taxWord.size(), at - taxWord.size());
+    return isWrittenNumber(rate) && !rate.starts_with('-') ? at + afterRate.size() : 0;
+}
+
 bool isLineWithoutNumber(std::string_view line) {
     const std::array<std::string_view, 7> fixed = {
         heading,    std::string_view(), separatorLine, zeroResultLine,
@@ -101,6 +120,10 @@ std::string functionPrefix(FunctionCode code) {
     return {};
 }
 
+std::string taxPrefix(std::string_view rateText) {
+    return std::string(taxWord) + std::string(rateText) + std::string(afterRate);
+}
+
 std::string formatValue(std::string_view mask, double x) {
     std::string text = formatWithMask(mask, x);
     if (text.size() > formattedWidth) {
@@ -129,19 +152,32 @@ std::string functionLine(FunctionCode code, std::string_view mask, double value)
     return prefix.empty() ? prefix : prefix + formatValue(mask, value);
 }
 
+Lines vatLines(std::string_view rateText, std::string_view mask, double withoutTax, double tax,
+               double withTax) {
+    return {withoutTaxPrefix + formatValue(mask, withoutTax),
+            taxPrefix(rateText) + formatValue(mask, tax),
+            withTaxPrefix + formatValue(mask, withTax)};
+}
+
 LineNumber numberOnLine(std::string_view line) {
     if (isLineWithoutNumber(line)) {
         return Numberless::WithoutNumber;
     }
-    const std::array<std::string, 9> prefixes = {resultPrefix,
-                                                 functionPrefix(FunctionCode::Euro),
-                                                 functionPrefix(FunctionCode::Franc),
-                                                 functionPrefix(FunctionCode::SquareRoot),
-                                                 functionPrefix(FunctionCode::Square),
-                                                 "+ ",
-                                                 "- ",
-                                                 "* ",
-                                                 "/ "};
+    if (const std::size_t length = taxPrefixLength(line);
+        length != 0 && isWrittenNumber(line.substr(length))) {
+        return std::string(line.substr(length));
+    }
+    const std::array<std::string, 11> prefixes = {resultPrefix,
+                                                  withoutTaxPrefix,
+                                                  withTaxPrefix,
+                                                  functionPrefix(FunctionCode::Euro),
+                                                  functionPrefix(FunctionCode::Franc),
+                                                  functionPrefix(FunctionCode::SquareRoot),
+                                                  functionPrefix(FunctionCode::Square),
+                                                  "+ ",
+                                                  "- ",
+                                                  "* ",
+                                                  "/ "};
     for (const std::string& prefix : prefixes) {
         if (line.starts_with(prefix) && isWrittenNumber(line.substr(prefix.size()))) {
             return std::string(line.substr(prefix.size()));

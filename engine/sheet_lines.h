@@ -25,6 +25,11 @@ extern const std::string zeroResultLine;
 extern const std::string bannerRule;
 extern const std::string resetBanner;
 extern const std::string errorBanner;
+// A VAT step's three lines: "HT     " and "TTC    ", as wide as "EGAL   ",
+// before the prices without and with tax; "TVA 20 %   " before the tax.
+extern const std::string withoutTaxPrefix;
+extern const std::string withTaxPrefix;
+std::string taxPrefix(std::string_view rateText);
 // The first line of a sheet, alone on a cleared one.
 inline constexpr std::string_view heading = "-FEUILLE DE CALCUL-";
 
@@ -47,6 +52,9 @@ std::string firstOperandLine(std::string_view mask, double value);
 std::string operatorLine(Operator op, std::string_view mask, double value);
 Lines resultBlock(std::string_view mask, double result);
 std::string functionLine(FunctionCode code, std::string_view mask, double value);
+// Without tax, the tax at the rate, with tax.
+Lines vatLines(std::string_view rateText, std::string_view mask, double withoutTax, double tax,
+               double withTax);
 
 // Why a line gives no number to take back.
 enum class Numberless {
@@ -56,7 +64,8 @@ enum class Numberless {
 using LineNumber = std::variant<std::string, Numberless>;
 
 // The number a line carries, as the line shows it, in a form that a paste
-// enters: the first-operand, operator, result and function lines carry one.
+// enters: the first-operand, operator, result, function and VAT lines carry
+// one.
 LineNumber numberOnLine(std::string_view line);
 
 } // namespace zyg::sheet

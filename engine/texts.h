@@ -73,6 +73,11 @@ inline constexpr RefusalWords correctionRefused{emptyCorrection, notOneCorrectio
 inline constexpr std::string_view correctionBoxes =
     "Le calcul refait avec le nombre corrigé a donné ces messages :";
 
+// "Autre taux..." given a text that is no rate.
+inline constexpr std::string_view vatRateRefused =
+    "Le taux de TVA est un nombre de 0 à 100, avec deux décimales au plus (5,5 ou 5.5) :\r"
+    "le taux n'a pas changé.";
+
 // The status bar over STO and the memory keys.
 inline constexpr std::string_view storeArmed = "ACTIF";
 inline constexpr std::string_view storeDisarmed = "INACTIF";

@@ -428,6 +428,25 @@ class RealWindow(unittest.TestCase):
         self.wait_display("10")
         self.quit_and_check()
 
+    def test_vat_rate_remembered_and_its_shortcuts(self):
+        # The rate is read from a configuration folder of the test's own, and
+        # a rate chosen from the menu is written there.
+        config_home = tempfile.mkdtemp(prefix="config-", dir=self.desktop.root)
+        os.makedirs(os.path.join(config_home, "zyg-calculette"))
+        settings = os.path.join(config_home, "zyg-calculette", "zyg-calculette.conf")
+        with open(settings, "w", encoding="utf-8") as file:
+            file.write("[Options]\nTauxTVA=\"5,5\"\n")
+        self.start(env={"XDG_CONFIG_HOME": config_home})
+        self.main_window()
+        self.desktop.type_text("100")
+        self.desktop.keys("ctrl+t")
+        self.wait_display("105,5")
+        self.desktop.keys("ctrl+shift+t")
+        self.wait_display("100")
+        self.quit_and_check()
+        with open(settings, encoding="utf-8") as file:
+            self.assertIn("5,5", file.read())
+
     def test_file_dialogs_write_nothing_into_the_home_folder(self):
         home = self.desktop.env["HOME"]
         before = self.files_under(home)

@@ -78,6 +78,7 @@ inline Key entryKey(char ch) {
 //   Del Ins End the editing keys
 //   dec0..dec4  the decimals menu; boxes: the information boxes option
 //   habits      today's habits, set when clear and cleared when set
+//   tva+ tva-   "Ajouter la TVA", "Retirer la TVA"; rate:5,5 the VAT rate
 //   paste:12,5  a paste of the text
 //   line:_12    the number taken back from the sheet line, "_" for a blank
 //   save        a save whose files are written when a record is given
@@ -102,6 +103,12 @@ inline void play(Calculator& calc, std::string_view keys) {
             calc.toggleInformationBoxes();
         } else if (token == "habits") {
             calc.setTodaysHabits(!calc.todaysHabits());
+        } else if (token == "tva+" || token == "tva-") {
+            calc.applyVat(token.back() == '+' ? zyg::VatWay::Add : zyg::VatWay::Remove);
+        } else if (token.starts_with("rate:")) {
+            const std::optional<zyg::VatRate> rate = zyg::VatRate::read(token.substr(5));
+            ASSERT_TRUE(rate.has_value()) << token;
+            calc.setVatRate(*rate);
         } else if (token.starts_with("paste:")) {
             calc.pasteNumber(token.substr(6));
         } else if (token.starts_with("line:")) {
@@ -150,6 +157,11 @@ inline std::vector<std::string> sheetLines(std::string_view form) {
             lines.back() += item.substr(2);
         } else if (item.starts_with("R ")) {
             append({separator, resultPrefix + std::string(item.substr(2))});
+        } else if (item.starts_with("V ")) {
+            std::istringstream words{std::string(item.substr(2))};
+            std::string rate, withoutTax, tax, withTax;
+            words >> rate >> withoutTax >> tax >> withTax;
+            append({"HT     " + withoutTax, "TVA " + rate + " %   " + tax, "TTC    " + withTax});
         } else {
             lines.emplace_back(item);
         }

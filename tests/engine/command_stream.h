@@ -19,11 +19,25 @@
 namespace zyg::stream {
 
 struct Command {
-    enum Kind { Key, Character, Edit, Paste, Decimals, Boxes, Habits, Saved, StartSpan, Load };
+    enum Kind {
+        Key,
+        Character,
+        Edit,
+        Paste,
+        Decimals,
+        Boxes,
+        Habits,
+        Saved,
+        StartSpan,
+        Load,
+        Vat,
+        VatRate
+    };
     Kind kind;
     int code;
     std::string text; // a paste
-    // code: the decimals option, or for Habits 1 to set today's habits, 0 to clear them
+    // code: the decimals option, for Habits 1 to set today's habits, 0 to clear them, for Vat
+    // the VatWay, for VatRate the rate in hundredths of a percent
     StateRecord record; // a load
 
     Command(Kind kind = Key, int code = 0, std::string text = {}, StateRecord record = {})
@@ -65,14 +79,14 @@ inline bool sameState(const Calculator& got, const Calculator& want) {
                           a.cursor == b.cursor && a.commaEntered == b.commaEntered &&
                           a.exponentMode == b.exponentMode && a.cursorLimit == b.cursorLimit &&
                           a.decimalSpan == b.decimalSpan;
-    const bool steps = a.pendingOperator == b.pendingOperator &&
-                       a.functionResultShown == b.functionResultShown &&
-                       a.messagesOn == b.messagesOn && a.todaysHabits == b.todaysHabits &&
-                       a.memoryF == b.memoryF && a.memoryD == b.memoryD && a.memoryM == b.memoryM &&
-                       a.storeArmed == b.storeArmed && a.chainStart == b.chainStart &&
-                       a.firstOperandLineValue == b.firstOperandLineValue &&
-                       a.operatorLineValue == b.operatorLineValue &&
-                       a.appliedOperator == b.appliedOperator && a.inError == b.inError;
+    const bool steps =
+        a.pendingOperator == b.pendingOperator && a.functionResultShown == b.functionResultShown &&
+        a.messagesOn == b.messagesOn && a.todaysHabits == b.todaysHabits &&
+        a.vatRate == b.vatRate && a.memoryF == b.memoryF && a.memoryD == b.memoryD &&
+        a.memoryM == b.memoryM && a.storeArmed == b.storeArmed && a.chainStart == b.chainStart &&
+        a.firstOperandLineValue == b.firstOperandLineValue &&
+        a.operatorLineValue == b.operatorLineValue && a.appliedOperator == b.appliedOperator &&
+        a.inError == b.inError;
     return operands && steps && got.memoryRecalled() == want.memoryRecalled() &&
            got.clearKeyEnabled() == want.clearKeyEnabled();
 }
@@ -104,6 +118,12 @@ inline void apply(Calculator& calc, Window& window, const Command& command) {
         return;
     case Command::Saved:
         calc.saved();
+        return;
+    case Command::Vat:
+        calc.applyVat(static_cast<VatWay>(command.code));
+        return;
+    case Command::VatRate:
+        calc.setVatRate(VatRate(static_cast<std::uint16_t>(command.code)));
         return;
     case Command::StartSpan:
         window.sheet = {"-FEUILLE DE CALCUL-"};

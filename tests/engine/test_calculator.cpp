@@ -4,9 +4,14 @@
 // the state it is left in.
 #include "tests/engine/calculator_fixture.h"
 
+#include "engine/number_text.h"
+#include "engine/sheet_lines.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -244,5 +249,85 @@ const SequenceCase todaysHabits[] = {
      {exponentRefused}},
 };
 INSTANTIATE_TEST_SUITE_P(TodaysHabits, Sequences, ::testing::ValuesIn(todaysHabits), nameOf);
+
+// The VAT items: three lines rounded as the display rounds, adding up, and
+// the step's result on the display with the digit buttons locked, as after
+// a function.
+const SequenceCase vat[] = {
+    {"add", "100 tva+", "120", "V 20 100 20 120", " 2"},
+    {"remove", "120 tva-", "100", "V 20 100 20 120", " 2"},
+    {"rate_10", "rate:10 100 tva+", "110", "V 10 100 10 110"},
+    {"rate_5_5", "rate:5,5 100 tva+", "105,5", "V 5,5 100 5,5 105,5"},
+    {"rate_2_1", "rate:2,1 100 tva+", "102,1", "V 2,1 100 2,1 102,1"},
+    {"other_rate", "rate:19.6 100 tva+", "119,6", "V 19,6 100 19,6 119,6"},
+    {"rate_0", "rate:0 100 tva+", "100", "V 0 100 0 100"},
+    {"rate_100", "rate:100 7 tva+", "14", "V 100 7 7 14"},
+    {"remove_at_5_5", "rate:5,5 100 tva-", "94,79", "V 5,5 94,79 5,21 100"},
+    {"remove_at_2_1", "rate:2,1 10 tva-", "9,79", "V 2,1 9,79 0,21 10"},
+    // 19,99 at 5,5 %: 21,08945 with tax.
+    {"decimals_0", "rate:5,5 19,99 dec0 tva+", "21", "V 5,5 20 1 21"},
+    {"decimals_1", "rate:5,5 19,99 dec1 tva+", "21,1", "V 5,5 20 1,1 21,1"},
+    {"decimals_2", "rate:5,5 19,99 tva+", "21,09", "V 5,5 19,99 1,1 21,09"},
+    {"decimals_3", "rate:5,5 dec3 19,99 tva+", "21,089", "V 5,5 19,99 1,099 21,089"},
+    {"decimals_4", "rate:5,5 dec4 19,99 tva+", "21,0894", "V 5,5 19,99 1,0994 21,0894"},
+    {"negative_price", "100 +/- tva+", "-120", "V 20 -100 -20 -120"},
+    {"negative_price_removed", "rate:5,5 100 +/- tva-", "-94,79", "V 5,5 -94,79 -5,21 -100"},
+    {"zero", "tva+", " 0", "V 20 0 0 0", " 2"},
+    {"rounded_to_zero", "dec3 0,001 dec2 tva+", " 0", "V 20 0 0 0", " 2"},
+    {"digits_locked_over_result", "100 tva+ 5 , C", "120", "V 20 100 20 120"},
+    {"chain_goes_on", "100 tva+ + 5 =", "125", "V 20 100 20 120|+ 5|R 125"},
+    {"on_a_result", "60 + 40 = tva+", "120", "F 60|+ 40|R 100|V 20 100 20 120", "=2"},
+    {"on_operand2", "7 + 100 tva+ =", "127", "V 20 100 20 120|+ 120|R 127"},
+    {"while_operand2_is_zero", "100 + tva-", "83,33", "V 20 83,33 16,67 100", "+2"},
+    {"rate_change_applies_next", "100 tva+ rate:10 tva-", "109,09",
+     "V 20 100 20 120|V 10 109,09 10,91 120"},
+    {"overflow",
+     "1E99 * 1E99 * 1E99 * 17E10 = tva+",
+     " 0",
+     "F 1E99|* 1E99|* 1E99|* 170000000000|R 1,7E308|ERROR",
+     " 1",
+     {functionOverflow}},
+    {"overflow_without_boxes", "boxes 1E99 * 1E99 * 1E99 * 17E10 = tva+", " 0",
+     "F 1E99|* 1E99|* 1E99|* 170000000000|R 1,7E308|ERROR", " 1"},
+    {"line_without_tax_taken_back", "100 tva+ zero line:HT_____100 + 1 =", "101",
+     "V 20 100 20 120|RESET|F 100|+ 1|R 101"},
+    {"tax_line_taken_back", "rate:5,5 100 tva+ zero line:TVA_5,5_%___5,5 + 1 =", "6,5",
+     "V 5,5 100 5,5 105,5|RESET|F 5,5|+ 1|R 6,5"},
+    {"line_with_tax_taken_back", "100 tva+ zero line:TTC____120 + 1 =", "121",
+     "V 20 100 20 120|RESET|F 120|+ 1|R 121"},
+};
+INSTANTIATE_TEST_SUITE_P(Vat, Sequences, ::testing::ValuesIn(vat), nameOf);
+
+// Whatever the price, the rate, the way and the decimals, the three lines add
+// up to the last decimal shown: without tax plus the tax is with tax.
+TEST(VatLines, AddUpToTheLastDecimalShown) {
+    const char* const prices[] = {"19,99", "0,0149", "1234567,8901", "-42,5", "3,3333", "99999"};
+    const char* const rates[] = {"20", "10", "5,5", "2,1", "19,6", "0,01", "100"};
+    for (const char* price : prices) {
+        for (const char* rate : rates) {
+            for (const char* way : {"tva+", "tva-"}) {
+                for (int decimals = 0; decimals <= 4; ++decimals) {
+                    Observer observer;
+                    Calculator calc{observer};
+                    const std::string keys = std::string("dec4 rate:") + rate + " paste:" + price +
+                                             " dec" + std::to_string(decimals) + ' ' + way;
+                    play(calc, keys);
+                    ASSERT_EQ(observer.sheet.size(), 3u) << keys;
+                    long long units[3];
+                    for (int i = 0; i < 3; ++i) {
+                        const zyg::sheet::LineNumber number =
+                            zyg::sheet::numberOnLine(observer.sheet[static_cast<std::size_t>(i)]);
+                        ASSERT_TRUE(std::holds_alternative<std::string>(number)) << keys;
+                        const double value = zyg::parseNumber(std::get<std::string>(number));
+                        units[i] = std::llround(value * std::pow(10.0, decimals));
+                    }
+                    EXPECT_EQ(units[0] + units[1], units[2]) << keys;
+                    const std::string& result = observer.sheet[way[3] == '+' ? 2 : 0];
+                    EXPECT_TRUE(result.ends_with(observer.display)) << keys;
+                }
+            }
+        }
+    }
+}
 
 } // namespace

@@ -33,8 +33,9 @@ Command keyCommand(Key key) {
 
 // Blank-separated tokens: 12,5 (the digit and comma buttons), the named keys
 // above, kTEXT (typed characters), p:TEXT (a paste), dec0..dec4, boxes,
-// habits+ and habits- (today's habits set and cleared), Del, and span (the
-// sheet erased: a new span).
+// habits+ and habits- (today's habits set and cleared), tva+ and tva- (the
+// VAT items), rate:5,5 (the VAT rate), Del, and span (the sheet erased: a new
+// span).
 std::vector<Command> commandsOf(std::string_view keys) {
     std::vector<Command> commands;
     std::istringstream tokens{std::string(keys)};
@@ -49,6 +50,12 @@ std::vector<Command> commandsOf(std::string_view keys) {
             commands.push_back({Command::Boxes});
         } else if (token == "habits+" || token == "habits-") {
             commands.push_back({Command::Habits, token.back() == '+' ? 1 : 0});
+        } else if (token == "tva+" || token == "tva-") {
+            const zyg::VatWay way = token.back() == '+' ? zyg::VatWay::Add : zyg::VatWay::Remove;
+            commands.push_back({Command::Vat, static_cast<int>(way)});
+        } else if (token.starts_with("rate:")) {
+            const std::optional<zyg::VatRate> rate = zyg::VatRate::read(token.substr(5));
+            commands.push_back({Command::VatRate, rate ? rate->hundredths() : -1});
         } else if (token == "span") {
             commands.push_back({Command::StartSpan});
         } else if (token == "Del") {
@@ -94,7 +101,7 @@ using zyg::sheet::Numberless;
 TEST(LineNumbers, OfEveryLineTheCalculatorWrites) {
     const Session run(commandsOf("12,5 + 3 = * 2 = 9 rc + 2 = 100 Euro 2 Franc 12 x2 pi zero "
                                  "5 - 5 = 1E99 * 1E99 * 1E99 * 1E99 = dec4 7 / 3 = 15 E 2 + 1 = "
-                                 "12 +/- + 3 ="));
+                                 "12 +/- + 3 = rate:5,5 100 tva+ zero 120 tva-"));
     int withNumber = 0;
     for (const std::string& line : run.window.sheet) {
         const zyg::sheet::LineNumber number = zyg::sheet::numberOnLine(line);
@@ -276,6 +283,49 @@ const CorrectionCase corrections[] = {
      CorrectionOutcome::Done,
      {1},
      {"* 4", separator, "EGAL   = 60"}},
+    // The price typed before a VAT step is corrected from its own line, and
+    // everything after it is computed again, each step at the rate it had.
+    {"price_without_tax",
+     "100 tva+",
+     0,
+     "200",
+     CorrectionOutcome::Done,
+     {0, 1, 2},
+     {"HT     200", "TVA 20 %   40", "TTC    240"}},
+    {"price_with_tax",
+     "rate:5,5 211 tva-",
+     2,
+     "105,5",
+     CorrectionOutcome::Done,
+     {1, 2, 3},
+     {"HT     100", "TVA 5,5 %   5,5", "TTC    105,5"}},
+    {"through_a_vat_step",
+     "12 + 88 = tva+ + 5 =",
+     0,
+     "32",
+     CorrectionOutcome::Done,
+     {0, 1},
+     {" 32", "+ 88", separator, "EGAL   = 120", "HT     120", "TVA 20 %   24", "TTC    144", "+ 5",
+      separator, "EGAL   = 149"}},
+    {"rate_changed_after_the_entry",
+     "rate:10 100 tva+ + 80 = rate:5,5 tva+",
+     0,
+     "200",
+     CorrectionOutcome::Done,
+     {1, 2, 3},
+     {"HT     200", "TVA 10 %   20", "TTC    220", "+ 80", separator, "EGAL   = 300", "HT     300",
+      "TVA 5,5 %   16,5", "TTC    316,5"}},
+    {"into_an_overflow_by_vat",
+     "1E99 * 1E99 * 1E99 * 1 = tva+",
+     3,
+     "17E10",
+     CorrectionOutcome::Done,
+     {15},
+     {" 1E99", "* 1E99", "* 1E99", "* 170000000000", separator, "EGAL   = 1,7E308", "", rule,
+      "           REMISE A ZERO CAUSE PAR UNE ERREUR       ", rule, ""}},
+    {"tax_line", "100 tva+", 1, "1", CorrectionOutcome::ComputedNumber},
+    {"result_of_adding", "100 tva+", 2, "1", CorrectionOutcome::ComputedNumber},
+    {"result_of_removing", "120 tva-", 0, "1", CorrectionOutcome::ComputedNumber},
     {"result_line", "12 + 3 =", 3, "1", CorrectionOutcome::ComputedNumber},
     {"function_line", "9 rc + 1 =", 0, "1", CorrectionOutcome::ComputedNumber},
     {"function_result_taken_by_a_step", "7 + 16 rc =", 1, "1", CorrectionOutcome::ComputedNumber},

@@ -92,6 +92,21 @@ constexpr std::array<Key, 9> rareKeys = {Key::Euro,    Key::Franc,   Key::Square
                                          Key::Square,  Key::Pi,      Key::Store,
                                          Key::MemoryF, Key::MemoryD, Key::MemoryM};
 
+// A VAT item, or a rate of the menu or any other, unlike the one set.
+Command vatCommand(Random& random, const Calculator& calc) {
+    constexpr std::array<int, 4> menuRates = {2000, 1000, 550, 210};
+    const int roll = below(random, 10);
+    if (roll < 6) {
+        return {Command::Vat, roll % 2};
+    }
+    const int rate = roll < 9 ? menuRates[static_cast<std::size_t>(below(random, menuRates.size()))]
+                              : below(random, zyg::VatRate::largestHundredths + 1);
+    if (rate == calc.vatRate().hundredths()) {
+        return {Command::Vat, 0};
+    }
+    return {Command::VatRate, rate};
+}
+
 // Only commands the calculator journals: pastes that read as one number.
 Command randomCommand(Random& random, Calculator& calc) {
     const int roll = below(random, 200);
@@ -101,8 +116,11 @@ Command randomCommand(Random& random, Calculator& calc) {
     if (roll < 110) {
         return {Command::Key, static_cast<int>(otherKeys[below(random, otherKeys.size())])};
     }
-    if (roll < 135) {
+    if (roll < 128) {
         return {Command::Key, static_cast<int>(rareKeys[below(random, rareKeys.size())])};
+    }
+    if (roll < 135) {
+        return vatCommand(random, calc);
     }
     if (roll < 155) {
         return {Command::Character, typable[below(random, typable.size())]};

@@ -102,6 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
             "Conversion en Franc... -123456789012340000,00000"}),
     [](const ::testing::TestParamInfo<StepLineCase>& info) { return nameOf(info.param.what); });
 
+// The three lines of a VAT step, the rate as the menu writes it.
+TEST(SheetLines, VatLinesNameEachAmount) {
+    EXPECT_EQ(sheet::vatLines("5,5", "#0.##", 94.79, 5.21, 100),
+              (sheet::Lines{"HT     94,79", "TVA 5,5 %   5,21", "TTC    100"}));
+    EXPECT_EQ(sheet::vatLines("20", "#0.####", -100, -20, -120),
+              (sheet::Lines{"HT     -100", "TVA 20 %   -20", "TTC    -120"}));
+}
+
 TEST(SheetLines, ResultBlockRepeatsTheSeparator) {
     EXPECT_EQ(sheet::resultBlock("#0.##", 1.5),
               (sheet::Lines{sheet::separatorLine, "EGAL   = 1,5"}));
@@ -156,6 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"comma_at_the_end", " 12,", "", sheet::Numberless::NotWritten},
         LineCase{"two_blanks_after_the_operator", "+  3", "", sheet::Numberless::NotWritten},
         LineCase{"function_without_a_blank", "racine...3", "", sheet::Numberless::NotWritten},
+        LineCase{"vat_price_without_tax", "HT     100", "100"},
+        LineCase{"vat_price_with_tax", "TTC    -120,5", "-120,5"},
+        LineCase{"vat_tax", "TVA 20 %   20", "20"},
+        LineCase{"vat_tax_at_a_decimal_rate", "TVA 5,5 %   -5,21", "-5,21"},
+        LineCase{"vat_tax_with_exponent", "TVA 100 %   1E99", "1E99"},
+        LineCase{"vat_word_with_one_blank", "HT 100", "", sheet::Numberless::NotWritten},
+        LineCase{"vat_tax_with_two_blanks", "TVA 20 %  20", "", sheet::Numberless::NotWritten},
+        LineCase{"vat_negative_rate", "TVA -5 %   20", "", sheet::Numberless::NotWritten},
+        LineCase{"vat_rate_in_words", "TVA taux %   20", "", sheet::Numberless::NotWritten},
         LineCase{"exponent_without_digits", "EGAL   = 1E", "", sheet::Numberless::NotWritten}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 

@@ -50,6 +50,8 @@ enum Action : std::uint8_t {
     Load,
     Correct,      // next bytes: the line, the text
     TodaysHabits, // the option set when clear, cleared when set
+    Vat,          // next byte: the way
+    VatRate,      // next two bytes: the rate in hundredths of a percent, up to 100 %
     ActionCount
 };
 
@@ -105,6 +107,16 @@ bool commandFrom(Action action, InputBytes& input, Calculator& calc, Command& co
     case TodaysHabits:
         command = {Command::Habits, calc.todaysHabits() ? 0 : 1};
         return true;
+    case Vat:
+        command = {Command::Vat, input.next() % 2};
+        return true;
+    case VatRate: {
+        // A rate equal to the one set changes nothing and is not journaled.
+        const unsigned drawn = input.next() * 256u + input.next();
+        const auto hundredths = static_cast<int>(drawn % (zyg::VatRate::largestHundredths + 1));
+        command = {Command::VatRate, hundredths};
+        return hundredths != calc.vatRate().hundredths();
+    }
     default: // a load of the pair a save would write
         if (calc.state().pendingOperator != zyg::Operator::Equals) {
             return false;

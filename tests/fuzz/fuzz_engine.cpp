@@ -36,6 +36,7 @@ using zyg::Key;
 using zyg::NoticeKind;
 using zyg::OperandText;
 using zyg::StateRecord;
+using zyg::VatRate;
 using zyg::fuzz::check;
 using zyg::fuzz::InputBytes;
 
@@ -94,10 +95,19 @@ bool isSheetLine(std::string_view line) {
                                            sheet::functionPrefix(zyg::FunctionCode::Euro),
                                            sheet::functionPrefix(zyg::FunctionCode::Franc),
                                            sheet::functionPrefix(zyg::FunctionCode::SquareRoot),
-                                           sheet::functionPrefix(zyg::FunctionCode::Square)};
-    return std::any_of(std::begin(prefixes), std::end(prefixes), [&](const std::string& prefix) {
-        return line.starts_with(prefix) && isSheetNumber(line.substr(prefix.size()));
-    });
+                                           sheet::functionPrefix(zyg::FunctionCode::Square),
+                                           sheet::withoutTaxPrefix,
+                                           sheet::withTaxPrefix};
+    if (std::any_of(std::begin(prefixes), std::end(prefixes), [&](const std::string& prefix) {
+            return line.starts_with(prefix) && isSheetNumber(line.substr(prefix.size()));
+        })) {
+        return true;
+    }
+    // The tax's line names its rate: "TVA 5,5 %   ".
+    const std::size_t rateEnd = line.find(" %   ");
+    return line.starts_with("TVA ") && rateEnd != std::string_view::npos &&
+           zyg::VatRate::read(line.substr(4, rateEnd - 4)).has_value() &&
+           isSheetNumber(line.substr(rateEnd + 5));
 }
 
 // The window's side of the core: every event is checked as it arrives.
@@ -167,6 +177,9 @@ enum Action : std::uint8_t {
     LoadState,    // next bytes: the state record
     Paste,        // next bytes: the length of the text, then its characters
     TodaysHabits, // the option set when clear, cleared when set
+    VatAdded,
+    VatRemoved,
+    VatRateSet, // next two bytes: the rate in hundredths of a percent, up to 100 %
     ActionCount
 };
 
@@ -243,9 +256,25 @@ private:
         case TodaysHabits:
             calc_.setTodaysHabits(!calc_.todaysHabits());
             break;
+        case VatAdded:
+            calc_.applyVat(zyg::VatWay::Add);
+            break;
+        case VatRemoved:
+            calc_.applyVat(zyg::VatWay::Remove);
+            break;
+        case VatRateSet:
+            setVatRate(input);
+            break;
         default:
             break;
         }
+    }
+
+    void setVatRate(InputBytes& input) {
+        const unsigned drawn = input.next() * 256u + input.next();
+        const auto hundredths =
+            static_cast<std::uint16_t>(drawn % (VatRate::largestHundredths + 1));
+        calc_.setVatRate(VatRate(hundredths));
     }
 
     // Mostly short texts, some longer than any number may be.
@@ -327,8 +356,9 @@ private:
             "Euro", "Franc", "rc", "x2", "pi",   "STO", "F", "D", "M"};
         static_assert(std::size(keyNames) == keyCount);
         static constexpr const char* otherNames[] = {
-            "typed",      "Delete",     "Insert", "End",  "decimals 0", "decimals 1", "decimals 2",
-            "decimals 3", "decimals 4", "boxes",  "save", "load",       "paste",      "habits"};
+            "typed",      "Delete",     "Insert",     "End",         "decimals 0", "decimals 1",
+            "decimals 2", "decimals 3", "decimals 4", "boxes",       "save",       "load",
+            "paste",      "habits",     "VAT added",  "VAT removed", "VAT rate"};
         static_assert(std::size(otherNames) == ActionCount - TypedCharacter);
         std::string name =
             action < TypedCharacter ? keyNames[action] : otherNames[action - TypedCharacter];

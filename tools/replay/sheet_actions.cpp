@@ -43,6 +43,18 @@ void addSheetActions(Replay& replay, ScriptedDialogs& dialogs) {
                           }
                       },
                       [&dialogs](const QString& argument) { dialogs.queueNumber(argument); }});
+    replay.addAction(QStringLiteral("rate"),
+                     {[](const QString& argument) {
+                          if (argument.isEmpty()) {
+                              throw ScriptError("rate needs TEXT or -");
+                          }
+                      },
+                      [&dialogs](const QString& argument) { dialogs.queueVatRate(argument); }});
+    replay.addSection([&dialogs](QTextStream& out) {
+        for (const QString& shown : dialogs.vatRateDialogsShown()) {
+            out << "rate dialog: " << shown << '\n';
+        }
+    });
     replay.addSection([&dialogs](QTextStream& out) {
         for (const ScriptedDialogs::NumberDialog& shown : dialogs.numberDialogsShown()) {
             out << "number dialog: " << shown.number;

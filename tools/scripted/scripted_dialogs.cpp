@@ -92,6 +92,19 @@ std::optional<QString> ScriptedDialogs::askNumber(const QString& number, const Q
     return answer;
 }
 
+std::optional<QString> ScriptedDialogs::askVatRate(const QString& rate) {
+    vatRateDialogs_.append(rate);
+    if (vatRates_.empty()) {
+        return std::nullopt;
+    }
+    const QString answer = vatRates_.front();
+    vatRates_.pop_front();
+    if (answer == QStringLiteral("-")) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
 // Records every step in the list of progresses, so that what a test reads
 // there is the work as it went; the record outlives the report.
 class ScriptedDialogs::ScriptedProgress : public ProgressReport {

@@ -35,6 +35,9 @@ public:
     // dialog with nothing queued is cancelled. A dialog opened again on a
     // refused text takes the next text queued, like any other.
     void queueNumber(const QString& text) { numbers_.push_back(text); }
+    // The text that the next VAT rate dialog confirms; "-" cancels it. A
+    // rate dialog with nothing queued is cancelled.
+    void queueVatRate(const QString& text) { vatRates_.push_back(text); }
     // The next progress dialog is cancelled once this many steps are done
     // (0: before the first); with nothing queued the work runs to its end.
     void queueProgressCancel(int atStep) { progressCancels_.push_back(atStep); }
@@ -69,6 +72,9 @@ public:
     void showModal(QWidget* window) override;
     bool choosePrinter(QPrinter& printer) override;
     std::optional<QString> askNumber(const QString& number, const QString& refusal) override;
+    // The rates the VAT rate dialogs opened on, in order.
+    const QStringList& vatRateDialogsShown() const { return vatRateDialogs_; }
+    std::optional<QString> askVatRate(const QString& rate) override;
     std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) override;
 
 private:
@@ -81,6 +87,8 @@ private:
     std::deque<QString> printFiles_;
     std::deque<int> progressCancels_;
     std::deque<QString> numbers_;
+    std::deque<QString> vatRates_;
+    QStringList vatRateDialogs_;
     QStringList fileDialogs_;
     std::vector<NumberDialog> numberDialogs_;
     std::vector<Progress> progresses_;

@@ -68,6 +68,10 @@ public:
     // first time.
     virtual std::optional<QString> askNumber(const QString& number, const QString& refusal) = 0;
 
+    // The dialog of "Autre taux...", opened on the rate in force: the text
+    // confirmed, as typed, or nothing when it is cancelled.
+    virtual std::optional<QString> askVatRate(const QString& rate) = 0;
+
     // Shows the progress of a work of total steps (a dialog with a cancel
     // button, for as long as the report lives, once the work lasts).
     virtual std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) = 0;

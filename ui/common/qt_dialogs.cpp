@@ -256,6 +256,38 @@ std::optional<QString> QtDialogs::askNumber(const QString& number, const QString
     return field->text();
 }
 
+// The rate comes selected, as the number of a correction does.
+std::optional<QString> QtDialogs::askVatRate(const QString& rate) {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("RateDialog1"));
+    dialog.setWindowTitle(QStringLiteral("Taux de TVA"));
+    keepTitleWhole(dialog);
+    auto* label = new QLabel(QStringLiteral("Taux en % (de 0 à 100) :"), &dialog);
+    label->setObjectName(QStringLiteral("RateLabel1"));
+    auto* field = new QLineEdit(rate, &dialog);
+    field->setObjectName(QStringLiteral("RateEdit1"));
+    field->setAccessibleName(QStringLiteral("Taux de TVA"));
+    label->setBuddy(field);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("RateOk1"));
+    ok->setDefault(true);
+    buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("RateCancel1"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(buttons);
+    field->selectAll();
+    field->setFocus();
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return field->text();
+}
+
 std::unique_ptr<ProgressReport> QtDialogs::startProgress(const QString& text, int total) {
     return std::make_unique<DialogProgress>(text, total);
 }

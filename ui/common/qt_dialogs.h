@@ -15,6 +15,7 @@ public:
     void showModal(QWidget* window) override;
     bool choosePrinter(QPrinter& printer) override;
     std::optional<QString> askNumber(const QString& number, const QString& refusal) override;
+    std::optional<QString> askVatRate(const QString& rate) override;
     std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) override;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checkable items keep their check mark as their handler sets it: the toggle
 // that the toolkit makes on activation is undone before the handler runs (the
-// decimals items keep their radio-group behaviour).
+// decimals and VAT rate items keep their radio-group behaviour).
 #include "ui/main/main_menu.h"
 
 #include "ui/common/fonts.h"
@@ -39,9 +39,8 @@ struct ItemRow {
 constexpr FirstState plain = FirstState::Plain;
 
 const EntryRow entryRows[] = {
-    {MenuEntry::File, "vers1", "Vers..."},
-    {MenuEntry::Decimals, "virgule1", "Virgule"},
-    {MenuEntry::Options, "Options1", "Options"},
+    {MenuEntry::File, "vers1", "Vers..."},           {MenuEntry::Decimals, "virgule1", "Virgule"},
+    {MenuEntry::Options, "Options1", "Options"},     {MenuEntry::Vat, "TVA1", "TVA"},
     {MenuEntry::About, "Aproposde1", "A propos de"},
 };
 
@@ -105,6 +104,23 @@ const ItemRow itemRows[] = {
      "Entrée pour =, Retour arrière et Echap pour corriger, Ctrl+V pour coller, Ctrl+P "
      "pour imprimer",
      FirstState::Unchecked, false},
+    {MenuCommand::VatAdd, MenuEntry::Vat, "TVA2", "Ajouter la TVA", Qt::CTRL | Qt::Key_T,
+     "Le nombre affiché est un prix hors taxe : il devient le prix toutes taxes comprises", plain,
+     false},
+    {MenuCommand::VatRemove, MenuEntry::Vat, "TVA3", "Retirer la TVA",
+     Qt::CTRL | Qt::SHIFT | Qt::Key_T,
+     "Le nombre affiché est un prix toutes taxes comprises : il devient le prix hors taxe", plain,
+     false},
+    {MenuCommand::VatRate20, MenuEntry::Vat, "TVA4", "20 %", QKeyCombination(), "",
+     FirstState::Checked, true},
+    {MenuCommand::VatRate10, MenuEntry::Vat, "TVA5", "10 %", QKeyCombination(), "",
+     FirstState::Unchecked, false},
+    {MenuCommand::VatRate5_5, MenuEntry::Vat, "TVA6", "5,5 %", QKeyCombination(), "",
+     FirstState::Unchecked, false},
+    {MenuCommand::VatRate2_1, MenuEntry::Vat, "TVA7", "2,1 %", QKeyCombination(), "",
+     FirstState::Unchecked, false},
+    {MenuCommand::VatRateOther, MenuEntry::Vat, "TVA8", "Autre taux...", QKeyCombination(),
+     "Un taux de TVA de 0 à 100 %", FirstState::Unchecked, false},
     {MenuCommand::About, MenuEntry::About, "calculatrice1", "ZYG calculatrice...",
      Qt::CTRL | Qt::Key_D, "", plain, false},
 };
@@ -140,6 +156,10 @@ bool isDecimals(MenuCommand command) {
     return command >= MenuCommand::Decimals0 && command <= MenuCommand::Decimals4;
 }
 
+bool isVatRate(MenuCommand command) {
+    return command >= MenuCommand::VatRate20 && command <= MenuCommand::VatRateOther;
+}
+
 } // namespace
 
 MainMenu::MainMenu(QMainWindow& window, Guard guard) : QObject(&window), guard_(std::move(guard)) {
@@ -161,6 +181,9 @@ void MainMenu::createItems(QMainWindow& window) {
     decimalsGroup_ = new QActionGroup(&window);
     decimalsGroup_->setObjectName(QStringLiteral("decimalsGroup"));
     decimalsGroup_->setExclusive(true);
+    vatRateGroup_ = new QActionGroup(&window);
+    vatRateGroup_->setObjectName(QStringLiteral("vatRateGroup"));
+    vatRateGroup_->setExclusive(true);
     for (const ItemRow& row : itemRows) {
         QMenu* menu = entryOf(row.entry).menu;
         if (row.separatorBefore) {
@@ -177,6 +200,8 @@ void MainMenu::createItems(QMainWindow& window) {
         action->setEnabled(row.state != FirstState::Disabled);
         if (isDecimals(row.command)) {
             decimalsGroup_->addAction(action);
+        } else if (isVatRate(row.command)) {
+            vatRateGroup_->addAction(action);
         }
         const MenuCommand command = row.command;
         connect(action, &QAction::triggered, this,

@@ -20,7 +20,7 @@ class QMenu;
 
 namespace zyg {
 
-enum class MenuEntry { File, Decimals, Options, About };
+enum class MenuEntry { File, Decimals, Options, Vat, About };
 
 enum class MenuCommand {
     Load,
@@ -46,11 +46,18 @@ enum class MenuCommand {
     SheetVisible,
     Font,
     Habits,
+    VatAdd,
+    VatRemove,
+    VatRate20,
+    VatRate10,
+    VatRate5_5,
+    VatRate2_1,
+    VatRateOther,
     About
 };
 
-inline constexpr std::size_t menuEntryCount = 4;
-inline constexpr std::size_t menuCommandCount = 24;
+inline constexpr std::size_t menuEntryCount = 5;
+inline constexpr std::size_t menuCommandCount = 31;
 
 class MainMenu : public QObject {
     Q_OBJECT
@@ -99,6 +106,7 @@ private:
     std::array<EntryState, menuEntryCount> entries_;
     std::array<ItemState, menuCommandCount> items_;
     QActionGroup* decimalsGroup_ = nullptr;
+    QActionGroup* vatRateGroup_ = nullptr;
     // activate has run the entry's handler for the item it triggers.
     bool entryHandlerDone_ = false;
 };

@@ -14,6 +14,7 @@
 #include "ui/main/sheet_commands.h"
 #include "ui/main/sheet_panel.h"
 #include "ui/main/status_hints.h"
+#include "ui/main/vat_menu.h"
 #include "ui/sheet/sheet_keep.h"
 #include "ui/sheet/sheet_view.h"
 
@@ -186,6 +187,10 @@ void MainWindow::setTodaysHabits(bool on) {
 void MainWindow::switchTodaysHabits() {
     setTodaysHabits(!todaysHabits());
     emit todaysHabitsSwitched(todaysHabits());
+}
+
+void MainWindow::setVatRate(VatRate rate) {
+    vatMenu_->setRate(rate);
 }
 
 void MainWindow::giveKeyboardToCalculator() {

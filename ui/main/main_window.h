@@ -39,6 +39,7 @@ class SheetCommands;
 class SheetKeeper;
 class SheetPanel;
 class StatusHints;
+class VatMenu;
 
 // The program's other windows, created when first asked for; null when the
 // program has none.
@@ -86,9 +87,15 @@ public:
     void setTodaysHabits(bool on);
     bool todaysHabits() const { return calculator_.todaysHabits(); }
 
+    // The rate of the TVA menu, checked there. 20 % at first.
+    void setVatRate(VatRate rate);
+    VatRate vatRate() const { return calculator_.vatRate(); }
+
 signals:
     // The option was switched from its menu item.
     void todaysHabitsSwitched(bool on);
+    // The VAT rate was changed from the TVA menu.
+    void vatRateChosen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -153,6 +160,7 @@ private:
     std::unique_ptr<ClipboardCommands> clipboardCommands_;
     std::unique_ptr<CorrectionCommands> correctionCommands_;
     std::unique_ptr<OptionsMenus> optionsMenus_;
+    std::unique_ptr<VatMenu> vatMenu_;
     std::unordered_map<const QObject*, Handler> mouseMoveHandlers_;
 };
 

@@ -16,6 +16,7 @@
 #include "ui/main/sheet_commands.h"
 #include "ui/main/sheet_panel.h"
 #include "ui/main/status_hints.h"
+#include "ui/main/vat_menu.h"
 #include "ui/sheet/sheet_keep.h"
 #include "ui/sheet/sheet_view.h"
 
@@ -140,6 +141,8 @@ void MainWindow::createParts() {
     optionsMenus_ =
         std::make_unique<OptionsMenus>(*this, *menu_, *sheetPanel_, calculator_, dialogs_,
                                        *controls_.display, *controls_.statusLine);
+    vatMenu_ =
+        std::make_unique<VatMenu>(*menu_, calculator_, dialogs_, [this] { emit vatRateChosen(); });
 }
 
 // The keys in the table's order, with the sheet before STO.
@@ -195,6 +198,7 @@ void MainWindow::bindMenu() {
     menu.setHandler(MenuCommand::About, [this] { showAbout(); });
     menu.setHandler(MenuCommand::Habits, [this] { switchTodaysHabits(); });
     optionsMenus_->bind();
+    vatMenu_->bind();
     menu.setEntryHandler(MenuEntry::Decimals, [this] { hints_->showDecimalsHint(); });
     connect(controls_.sheet, &SheetView::erasedLinesKept, menu.item(MenuCommand::RestoreSheet),
             &QAction::setEnabled);

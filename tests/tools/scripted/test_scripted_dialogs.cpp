@@ -105,4 +105,17 @@ TEST(ScriptedDialogs, NumberDialogConfirmsQueuedTextsAndCancelsOtherwise) {
                                   {QStringLiteral("5y"), QStringLiteral("toujours pas")}}));
 }
 
+TEST(ScriptedDialogs, VatRateDialogConfirmsQueuedTextsAndCancelsOtherwise) {
+    zyg::ScriptedDialogs dialogs;
+    dialogs.queueVatRate(QStringLiteral("19.6"));
+    dialogs.queueVatRate(QStringLiteral("-"));
+    EXPECT_EQ(dialogs.askVatRate(QStringLiteral("20")),
+              std::optional<QString>(QStringLiteral("19.6")));
+    EXPECT_EQ(dialogs.askVatRate(QStringLiteral("19,6")), std::nullopt);
+    EXPECT_EQ(dialogs.askVatRate(QStringLiteral("19,6")), std::nullopt) << "nothing queued";
+    EXPECT_EQ(dialogs.vatRateDialogsShown(),
+              (QStringList{QStringLiteral("20"), QStringLiteral("19,6"), QStringLiteral("19,6")}));
+    EXPECT_TRUE(dialogs.numberDialogsShown().empty()) << "a queue of its own";
+}
+
 } // namespace

@@ -271,6 +271,13 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsShortcutAndCheckMark) {
         {"Feuilleprotge1", "Feuille protégée", "Ctrl+P", true},
         {"feuilledecalculesvisible1", "Feuille de calcul visible", "Ctrl+V", true},
         {"lettre", "Police...", "Ctrl+O", false},
+        {"TVA2", "Ajouter la TVA", "Ctrl+T", false},
+        {"TVA3", "Retirer la TVA", "Ctrl+Shift+T", false},
+        {"TVA4", "20 %", "", true},
+        {"TVA5", "10 %", "", false},
+        {"TVA6", "5,5 %", "", false},
+        {"TVA7", "2,1 %", "", false},
+        {"TVA8", "Autre taux...", "", false},
         {"calculatrice1", "ZYG calculatrice...", "Ctrl+D", false},
     };
     for (const ItemCase& c : cases) {
@@ -287,7 +294,7 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsShortcutAndCheckMark) {
         entries.append(entry->menu()->objectName() + u'=' + entry->text());
     }
     EXPECT_EQ(entries, (QStringList{"vers1=Vers...", "virgule1=Virgule", "Options1=Options",
-                                    "Aproposde1=A propos de"}));
+                                    "TVA1=TVA", "Aproposde1=A propos de"}));
 }
 
 TEST_F(MainWindow, DecimalsItemsAreOneRadioGroupAlsoThroughShortcuts) {

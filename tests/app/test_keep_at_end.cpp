@@ -238,23 +238,60 @@ TEST_F(KeepAtEnd, QuittingAnUntouchedSheetLeavesTheEarlierPair) {
     EXPECT_EQ(keptBytes(), kept);
 }
 
-// A reopen keeps the sheet it replaces in the run's slot first: a changed
-// sheet is never lost to a reopen.
-TEST_F(KeepAtEnd, ReopenAfterAChangeKeepsTheReplacedSheetInTheRunsSlot) {
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    type("2+2=");
-    EXPECT_EQ(runUntilEnded([&] { choose(MenuCommand::Quit); }), 0);
+// The sheets kept in the state folder, as their files read.
+QStringList keptTexts() {
+    QStringList texts;
+    for (const zyg::KeptSlot& slot : zyg::KeptSlot::allIn(zyg::keptSheetFolder())) {
+        if (slot.pair) {
+            texts.append(zyg::readSheetPair(*slot.pair).text);
+        }
+    }
+    return texts;
+}
 
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    type("7*6=");
-    const QString replaced = sheetText();
-    QTest::keyClick(&window(), Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(dialogs.boxes().empty());
-    EXPECT_EQ(display(), QStringLiteral("4"));
-    const std::optional<zyg::SheetFilePair> own = window().sheetKeeper().lastKeep();
-    ASSERT_TRUE(own);
-    EXPECT_EQ(zyg::readSheetPair(*own).text,
-              QString(replaced + u'\n').replace(u'\n', QStringLiteral("\r\n")));
+// A reopen, a load and an erase keep the sheet they replace first, in the
+// run's slot, and leave it there: the keeps after it go into a new slot of
+// the run, so a changed sheet is never lost to them.
+TEST_F(KeepAtEnd, WhatAReopenALoadOrAnEraseReplacesStaysKept) {
+    const struct {
+        const char* way;
+        std::function<void()> replace;
+    } ways[] = {
+        {"Ctrl+Shift+F1",
+         [this] {
+             QTest::keyClick(&window(), Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+        {"a load",
+         [this] {
+             dialogs.queueFile(stateHome.filePath(QStringLiteral("saved.zyg")));
+             choose(MenuCommand::Load);
+         }},
+        {"an erase",
+         [this] { QTest::mouseDClick(window().controls().sheet->viewport(), Qt::LeftButton); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        QDir(zyg::keptSheetFolder()).removeRecursively();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        type("2+2=");
+        dialogs.queueFile(stateHome.filePath(QStringLiteral("saved.zyg")));
+        choose(MenuCommand::Save);
+        EXPECT_EQ(runUntilEnded([&] { choose(MenuCommand::Quit); }), 0);
+
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        type("7*6=");
+        const QString replaced =
+            sheetText().replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        w.replace();
+        EXPECT_TRUE(dialogs.boxes().empty());
+        EXPECT_NE(sheetText().replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
+                  replaced);
+        EXPECT_TRUE(keptTexts().contains(replaced));
+        type("+1=");
+        ASSERT_TRUE(window().sheetKeeper().keepIfChanged());
+        EXPECT_TRUE(keptTexts().contains(replaced)) << "after the next keep";
+        closeWindows();
+    }
 }
 
 // The menu lists every slot, newest first, read as it opens; an item loads

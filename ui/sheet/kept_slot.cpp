@@ -66,12 +66,17 @@ void removeOlderPair(const KeptSlot& slot, FileSteps& steps) {
     steps.remove(pathOf(slot.pair->statePath));
 }
 
+// A slot without a complete keep has nothing to reopen.
 void tidySlot(const QString& slotFolder, FileSteps& steps) {
     const QFileInfoList keeps = keepsIn(slotFolder);
+    if (keeps.isEmpty()) {
+        steps.remove(pathOf(slotFolder));
+        return;
+    }
     for (const QFileInfo& entry : entriesOf(slotFolder)) {
         const bool stopped = entry.fileName().startsWith(partialPrefix);
         const bool link = entry.isSymLink() && keepNumber(entry.fileName()) >= 0;
-        const bool earlier = !keeps.isEmpty() && keeps.contains(entry) && entry != keeps.last();
+        const bool earlier = keeps.contains(entry) && entry != keeps.last();
         if (stopped || link || earlier) {
             steps.remove(entry.filesystemFilePath());
         }

@@ -52,8 +52,8 @@ struct KeptSlot {
     static std::optional<SheetFilePair> lastKeepIn(const QString& slotFolder);
 
     // At a run's start: removes what a stopped keep left, the keeps before
-    // each slot's last, links where a slot or a keep would be, and the slots
-    // past the newest `kept`.
+    // each slot's last, links where a slot or a keep would be, the slots
+    // without a complete keep, and the slots past the newest `kept`.
     static void tidy(const QString& stateFolder, FileSteps& steps = FileSteps::system(),
                      qsizetype kept = mostKept);
 

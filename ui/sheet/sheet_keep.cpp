@@ -84,9 +84,9 @@ std::optional<SheetFilePair> SheetKeeper::lastKeep() const {
 }
 
 std::optional<SheetFilePair> SheetKeeper::newestOfOtherRun() const {
-    const QString own = slotFolder();
     for (const KeptSlot& slot : KeptSlot::allIn(keptSheetFolder())) {
-        if (slot.folder != own && slot.pair) {
+        const QString name = QFileInfo(slot.folder).fileName();
+        if (slot.pair && name != slotName_ && !earlierSlots_.contains(name)) {
             return slot.pair;
         }
     }
@@ -127,8 +127,17 @@ bool SheetKeeper::keepIfChanged() noexcept {
 }
 
 void SheetKeeper::keepBeforeReplacing() noexcept {
-    if (keepsPeriodically()) {
-        keepIfChanged();
+    if (!keepsPeriodically()) {
+        return;
+    }
+    keepIfChanged();
+    try {
+        if (lastKeep()) {
+            earlierSlots_.append(std::exchange(
+                slotName_, KeptSlot::nameFor(QDateTime::currentDateTimeUtc(), runName())));
+        }
+    } catch (...) {
+        // The next keeps go on into the same slot.
     }
 }
 

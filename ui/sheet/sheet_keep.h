@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -40,11 +41,14 @@ public:
     SheetKeeper(const QTextDocument& sheet, std::function<StateRecord()> state,
                 QObject* parent = nullptr);
 
-    // The run's slot in the state folder, which the first keep makes.
+    // The run's slot in the state folder, which the first keep makes. A
+    // sheet replaced once kept stays the last keep of its slot: the keeps
+    // after it go into a new slot of the run.
     QString slotFolder() const;
     // The slot's last complete keep, if any.
     std::optional<SheetFilePair> lastKeep() const;
-    // The last keep of the newest slot of another run, if any.
+    // The last keep of the newest slot of another run (none of this keeper's
+    // slots), if any.
     std::optional<SheetFilePair> newestOfOtherRun() const;
 
     // Whether the sheet or the state changed since the last keep, or since
@@ -63,12 +67,14 @@ public slots:
     // pair could not be written: what was there before is left as it was.
     bool keepIfChanged() noexcept;
     // Before the sheet is replaced (a load, a reopen, an erase): keeps it
-    // when this run keeps at all, so that what is replaced is in the slot.
+    // when this run keeps at all, so that what is replaced is in the slot,
+    // and leaves that keep as the slot's last.
     void keepBeforeReplacing() noexcept;
 
 private:
     const QTextDocument& sheet_;
     QString slotName_;
+    QStringList earlierSlots_;
     std::function<StateRecord()> state_;
     bool sheetChanged_ = false;
     StateRecordBytes keptState_{};

@@ -147,6 +147,41 @@ TEST_F(Slots, AKeepStoppedAtAnyStepLeavesTheLastCompleteKeep) {
     EXPECT_TRUE(sawNewer);
 }
 
+// A run's first keep stopped before any step, or once done: the next start
+// finds the keep whole, or no slot at all and nothing left behind.
+TEST_F(Slots, AFirstKeepStoppedAtAnyStepLeavesItWholeOrNothing) {
+    QTemporaryDir probe;
+    const int count = stepsOfAKeep(probe.filePath(QStringLiteral("slot")), *sheet.document());
+    int whole = 0;
+    for (int stop = 1; stop <= count + 1; ++stop) {
+        SCOPED_TRACE(stop);
+        QTemporaryDir copy;
+        const QString stopped = copy.filePath(QStringLiteral("state"));
+        QTemporaryDir state;
+        WatchedSteps steps;
+        steps.before = [&](int step, WatchedSteps::Kind) {
+            if (step == stop) {
+                zyg::test::copyFolder(state.path(), stopped);
+            }
+        };
+        EXPECT_TRUE(KeptSlot::keep(state.filePath(QFileInfo(slotFolder()).fileName()),
+                                   *sheet.document(), stateHolding(2), steps));
+        if (stop > count) {
+            zyg::test::copyFolder(state.path(), stopped);
+        }
+        KeptSlot::tidy(stopped);
+        const QList<KeptSlot> found = KeptSlot::allIn(stopped);
+        if (found.isEmpty()) {
+            EXPECT_EQ(zyg::test::filesUnder(stopped), (std::map<QString, QByteArray>{}));
+        } else {
+            ASSERT_EQ(found.size(), 1);
+            EXPECT_TRUE(loadedText(found.front().pair));
+            ++whole;
+        }
+    }
+    EXPECT_EQ(whole, 1) << "once the keep's folder took its name";
+}
+
 // A step refused: the keep says so or throws, the slot's last keep is the
 // earlier one, and nothing hidden is left once the keep is over (save for a
 // refused removal, which the next start takes).

@@ -224,6 +224,13 @@ TEST_F(KeepAtEnd, ReopenWithoutAKeptPairShowsTheMissingFileBox) {
               QStringLiteral("IMPOSSIBLE D'OUVRIR CE FICHIER, UN FICHIER EST MANQUANT"));
     EXPECT_EQ(sheetText(), shownSheet);
     EXPECT_EQ(display(), QStringLiteral("5"));
+
+    QMenu* recent = window().findChild<QMenu*>(QStringLiteral("Feuillesrecentes1"));
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_EQ(recent->actions().front()->text(), QStringLiteral("Aucune feuille gardée"));
+    EXPECT_FALSE(recent->actions().front()->isEnabled());
 }
 
 // A run in which nothing happened leaves the pair of the run before alone.

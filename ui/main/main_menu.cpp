@@ -113,8 +113,19 @@ const ItemRow itemRows[] = {
 static_assert(std::size(itemRows) == menuCommandCount);
 
 // The item that opens a menu of its own, filled when it opens; its shortcut
-// still runs its handler.
+// still runs its handler. The item keeps its layout name; the menu has its
+// own.
 constexpr MenuCommand submenuCommand = MenuCommand::Reopen;
+constexpr const char* submenuName = "Feuillesrecentes1";
+
+QAction* addItem(QMenu& menu, MenuCommand command, const QString& caption) {
+    if (command != submenuCommand) {
+        return menu.addAction(caption);
+    }
+    QMenu* submenu = menu.addMenu(caption);
+    submenu->setObjectName(QString::fromLatin1(submenuName));
+    return submenu->menuAction();
+}
 
 // The shortcuts of the option "Habitudes d'aujourd'hui", none of them a key of
 // the keypad or of another item. Paste and print keep their own shortcut as
@@ -171,9 +182,7 @@ void MainMenu::createItems(QMainWindow& window) {
         if (row.separatorBefore) {
             menu->addSeparator()->setObjectName(QStringLiteral("N4"));
         }
-        QAction* action = row.command == submenuCommand
-                              ? menu->addMenu(QString::fromUtf8(row.caption))->menuAction()
-                              : menu->addAction(QString::fromUtf8(row.caption));
+        QAction* action = addItem(*menu, row.command, QString::fromUtf8(row.caption));
         action->setObjectName(QString::fromLatin1(row.name));
         action->setShortcut(ownShortcut(row.command));
         action->setShortcutContext(Qt::WindowShortcut);

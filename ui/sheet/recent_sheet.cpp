@@ -16,6 +16,8 @@ namespace {
 
 const QString separator = QStringLiteral(" — ");
 const QByteArray resultStart = QByteArrayLiteral("EGAL");
+// The mark of a slot that a load would refuse.
+const QString unreadable = QStringLiteral("illisible");
 
 // Only a regular file is read, and no more of it than a load reads.
 std::optional<QByteArray> contentsOf(const QString& path, qint64 most) {
@@ -78,7 +80,7 @@ QString keptAt(const KeptSlot& slot) {
 RecentSheet RecentSheet::of(const KeptSlot& slot) {
     RecentSheet recent{slot, keptAt(slot), false};
     if (!slot.pair) {
-        recent.label += separator + QStringLiteral("illisible");
+        recent.label += separator + unreadable;
         return recent;
     }
     const std::optional<QByteArray> bytes = contentsOf(slot.pair->sheetPath, largestSheetFile);
@@ -92,7 +94,7 @@ RecentSheet RecentSheet::of(const KeptSlot& slot) {
     }
     recent.readable = recent.readable && stateReadable(slot.pair->statePath);
     if (!recent.readable) {
-        recent.label += separator + QStringLiteral("illisible");
+        recent.label += separator + unreadable;
     }
     return recent;
 }

@@ -4,6 +4,7 @@
 #include "app/end_signals.h"
 #include "app/remembered_options.h"
 #include "ui/about/about_window.h"
+#include "ui/sheet/kept_slot.h"
 #include "ui/sheet/sheet_keep.h"
 #include "ui/viscosity/viscosity_window.h"
 
@@ -83,6 +84,8 @@ void Application::keepSheetWhenEnding() {
     // Every event loop ends, those of open dialogs too, and the one of the
     // program then ends as after the Quit item.
     endSignals_ = std::make_unique<EndSignals>([] { QCoreApplication::exit(0); });
+    // The slots of the last runs stay, with the last complete keep of each.
+    KeptSlot::tidy(keptSheetFolder());
     keeper.startPeriodicKeep();
 }
 

@@ -36,7 +36,9 @@ public:
     // From now on the sheet and the state are kept (SheetKeeper) whenever
     // the program ends: when its event loop ends (the Quit item, Ctrl+Q, the
     // main window closed), when the desktop session ends, and on SIGTERM or
-    // SIGINT, which end the event loop; and every keep period while it runs.
+    // SIGINT, which end the event loop; and every keep period while it runs,
+    // into a slot of this run's own, after the slots of the runs before it
+    // are tidied (KeptSlot::tidy).
     // The program's own run asks for this, once; the tools that drive its
     // windows do not.
     void keepSheetWhenEnding();

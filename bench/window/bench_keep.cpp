@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keep at quit of a long sheet: what the program does on its way out
 // when the sheet changed (SheetKeeper::keepIfChanged, run by the end of the
-// event loop), beside a save of the same sheet through the save item in the
-// same run, the least that writing the same pair costs through the window.
-// Each keep and each save follows a change (a line typed onto the sheet),
-// as a keep only writes after one. Sheets of 100 000 and 1 000 000 lines.
+// event loop: a new keep in the run's slot, the one before removed), beside a save of the same
+// sheet through the save item in the same run, the least that writing the same pair costs through
+// the window. Each keep and each save follows a change (a line typed onto the sheet), as a keep
+// only writes after one. Sheets of 100 000 and 1 000 000 lines.
 //
 // Usage: bench_keep   (offscreen platform; run it where image.bmp is, as
 // bench/run does)
@@ -61,7 +61,10 @@ void measure(Figures& figures, const QString& folder, int repeats) {
         figures.save.add(saving);
         requireNoBox(window, "save");
     }
-    figures.megabytes = static_cast<double>(QFileInfo(zyg::keptSheetPair().sheetPath).size()) / 1e6;
+    figures.megabytes =
+        static_cast<double>(
+            QFileInfo(keeper.lastKeep().value_or(zyg::SheetFilePair{}).sheetPath).size()) /
+        1e6;
 }
 
 } // namespace

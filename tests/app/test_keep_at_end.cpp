@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet kept as the program ends, with the windows as the program starts
 // them and its event loop run for real: every way of ending keeps the pair
-// in the state folder (a temporary one here), "Rouvrir la dernière feuille"
-// brings it back after a restart, and a folder that cannot be written ends
+// in the run's slot of the state folder (a temporary one here), Ctrl+Shift+F1
+// and "Feuilles récentes" bring it back after a restart, and a folder that cannot be written ends
 // the program just the same, quietly.
 #include "app/application.h"
 #include "engine/calculator.h"
 #include "tests/support/window_fixture.h"
 #include "tools/scripted/scripted_dialogs.h"
 #include "ui/main/main_window.h"
+#include "ui/sheet/kept_slot.h"
 #include "ui/sheet/sheet_files.h"
 #include "ui/sheet/sheet_keep.h"
 #include "ui/sheet/sheet_view.h"
@@ -19,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -39,10 +42,23 @@ struct PairBytes {
     bool operator==(const PairBytes&) const = default;
 };
 
+// The last keep of the newest slot that holds one.
+std::optional<zyg::SheetFilePair> newestKeep() {
+    for (const zyg::KeptSlot& slot : zyg::KeptSlot::allIn(zyg::keptSheetFolder())) {
+        if (slot.pair) {
+            return slot.pair;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<PairBytes> keptBytes() {
-    const zyg::SheetFilePair pair = zyg::keptSheetPair();
-    QFile sheet(pair.sheetPath);
-    QFile state(pair.statePath);
+    const std::optional<zyg::SheetFilePair> pair = newestKeep();
+    if (!pair) {
+        return std::nullopt;
+    }
+    QFile sheet(pair->sheetPath);
+    QFile state(pair->statePath);
     if (!sheet.open(QIODevice::ReadOnly) || !state.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
@@ -141,7 +157,9 @@ TEST_F(KeepAtEnd, EveryWayOfEndingKeepsThePair) {
         const zyg::StateRecord record = recordAfterTyping("12+3=*2=");
 
         EXPECT_EQ(runUntilEnded(w.end), 0);
-        const zyg::LoadedSheet kept = zyg::readSheetPair(zyg::keptSheetPair());
+        const std::optional<zyg::SheetFilePair> pair = newestKeep();
+        ASSERT_TRUE(pair);
+        const zyg::LoadedSheet kept = zyg::readSheetPair(*pair);
         EXPECT_EQ(kept.text, QString(shownSheet + u'\n').replace(u'\n', QStringLiteral("\r\n")));
         EXPECT_EQ(zyg::packStateRecord(kept.state), zyg::packStateRecord(record));
         EXPECT_TRUE(dialogs.boxes().empty()) << "ending shows nothing";
@@ -206,6 +224,13 @@ TEST_F(KeepAtEnd, ReopenWithoutAKeptPairShowsTheMissingFileBox) {
               QStringLiteral("IMPOSSIBLE D'OUVRIR CE FICHIER, UN FICHIER EST MANQUANT"));
     EXPECT_EQ(sheetText(), shownSheet);
     EXPECT_EQ(display(), QStringLiteral("5"));
+
+    QMenu* recent = window().findChild<QMenu*>(QStringLiteral("Feuillesrecentes1"));
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_EQ(recent->actions().front()->text(), QStringLiteral("Aucune feuille gardée"));
+    EXPECT_FALSE(recent->actions().front()->isEnabled());
 }
 
 // A run in which nothing happened leaves the pair of the run before alone.
@@ -218,6 +243,132 @@ TEST_F(KeepAtEnd, QuittingAnUntouchedSheetLeavesTheEarlierPair) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     EXPECT_EQ(runUntilEnded([&] { choose(MenuCommand::Quit); }), 0);
     EXPECT_EQ(keptBytes(), kept);
+}
+
+// The sheets kept in the state folder, as their files read.
+QStringList keptTexts() {
+    QStringList texts;
+    for (const zyg::KeptSlot& slot : zyg::KeptSlot::allIn(zyg::keptSheetFolder())) {
+        if (slot.pair) {
+            texts.append(zyg::readSheetPair(*slot.pair).text);
+        }
+    }
+    return texts;
+}
+
+// A reopen, a load and an erase keep the sheet they replace first, in the
+// run's slot, and leave it there: the keeps after it go into a new slot of
+// the run, so a changed sheet is never lost to them.
+TEST_F(KeepAtEnd, WhatAReopenALoadOrAnEraseReplacesStaysKept) {
+    const struct {
+        const char* way;
+        std::function<void()> replace;
+    } ways[] = {
+        {"Ctrl+Shift+F1",
+         [this] {
+             QTest::keyClick(&window(), Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+        {"a load",
+         [this] {
+             dialogs.queueFile(stateHome.filePath(QStringLiteral("saved.zyg")));
+             choose(MenuCommand::Load);
+         }},
+        {"an erase",
+         [this] { QTest::mouseDClick(window().controls().sheet->viewport(), Qt::LeftButton); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        QDir(zyg::keptSheetFolder()).removeRecursively();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        type("2+2=");
+        dialogs.queueFile(stateHome.filePath(QStringLiteral("saved.zyg")));
+        choose(MenuCommand::Save);
+        EXPECT_EQ(runUntilEnded([&] { choose(MenuCommand::Quit); }), 0);
+
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        type("7*6=");
+        const QString replaced =
+            sheetText().replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        w.replace();
+        EXPECT_TRUE(dialogs.boxes().empty());
+        EXPECT_NE(sheetText().replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
+                  replaced);
+        EXPECT_TRUE(keptTexts().contains(replaced));
+        type("+1=");
+        ASSERT_TRUE(window().sheetKeeper().keepIfChanged());
+        EXPECT_TRUE(keptTexts().contains(replaced)) << "after the next keep";
+        closeWindows();
+    }
+}
+
+// The menu lists every slot, newest first, read as it opens; an item loads
+// its slot's last keep, and a slot that a load would refuse is listed and
+// refused with the load's box.
+TEST_F(KeepAtEnd, RecentSheetsListsTheSlotsAndReopensTheOneChosen) {
+    for (const char* keys : {"2+2=", "7*6="}) {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        type(keys);
+        EXPECT_EQ(runUntilEnded([&] { choose(MenuCommand::Quit); }), 0);
+    }
+    // A run whose keep lost its state file.
+    const QString damaged = zyg::keptSheetFolder() + QStringLiteral("/2000-01-01T00-00-00.000-1");
+    ASSERT_TRUE(QDir().mkpath(damaged + QStringLiteral("/00000001")));
+    {
+        QFile sheet(zyg::KeptSlot::sheetIn(damaged + QStringLiteral("/00000001")));
+        ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+        sheet.write("-FEUILLE DE CALCUL-\r\nEGAL   = 9\r\n");
+    }
+
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    QMenu* recent = window().menuItem(MenuCommand::Reopen)->menu();
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(window().menuItem(MenuCommand::Reopen)->text(), QStringLiteral("Feuilles récentes"));
+    emit recent->aboutToShow();
+    const QList<QAction*> items = recent->actions();
+    ASSERT_EQ(items.size(), 3);
+    const QRegularExpression timePart(QStringLiteral("^\\d\\d/\\d\\d \\d\\d:\\d\\d — "));
+    for (QAction* item : items) {
+        EXPECT_TRUE(timePart.match(item->text()).hasMatch()) << qPrintable(item->text());
+    }
+    EXPECT_TRUE(items.at(0)->text().endsWith(QStringLiteral(" lignes — EGAL = 42")));
+    EXPECT_TRUE(items.at(1)->text().endsWith(QStringLiteral(" lignes — EGAL = 4")));
+    EXPECT_TRUE(items.at(2)->text().endsWith(QStringLiteral(" — 2 lignes — EGAL = 9 — illisible")))
+        << qPrintable(items.at(2)->text());
+    EXPECT_EQ(items.at(1)->objectName(), QStringLiteral("Feuillerecente2"));
+
+    items.at(1)->trigger();
+    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_EQ(display(), QStringLiteral("4"));
+
+    const QString shownSheet = sheetText();
+    emit recent->aboutToShow();
+    recent->actions().at(2)->trigger();
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes().front().text,
+              QStringLiteral("IMPOSSIBLE D'OUVRIR CE FICHIER, UN FICHIER EST MANQUANT"));
+    EXPECT_EQ(sheetText(), shownSheet);
+    EXPECT_EQ(display(), QStringLiteral("4"));
+}
+
+// Two programs at once keep into two slots: neither replaces the other's
+// sheet, whichever quits last.
+TEST_F(KeepAtEnd, TwoRunsAtOnceKeepTheirOwnSlots) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    zyg::SheetView otherSheet;
+    const zyg::StateRecord otherState = recordAfterTyping("8");
+    zyg::SheetKeeper other(*otherSheet.document(), [&] { return otherState; });
+    otherSheet.appendLine(QStringLiteral("EGAL   = 8"));
+    type("7*6=");
+    ASSERT_TRUE(window().sheetKeeper().keepIfChanged());
+    ASSERT_TRUE(other.keepIfChanged());
+    type("+1=");
+    ASSERT_TRUE(window().sheetKeeper().keepIfChanged());
+    EXPECT_NE(other.slotFolder(), window().sheetKeeper().slotFolder());
+    ASSERT_TRUE(other.lastKeep());
+    EXPECT_TRUE(
+        zyg::readSheetPair(*other.lastKeep()).text.endsWith(QStringLiteral("EGAL   = 8\r\n")));
+    EXPECT_TRUE(zyg::readSheetPair(*window().sheetKeeper().lastKeep())
+                    .text.endsWith(QStringLiteral("EGAL   = 43\r\n")));
 }
 
 // A file where the folder should be: the program ends at once, as always,

@@ -57,7 +57,10 @@ def state_record(operand1):
             + (2).to_bytes(4, "little") + bytes(1) + bytes([0]))
 
 
-KEPT_NAMES = ("derniere-feuille.zyg", "derniere-feuille.zyg1.zy")
+KEPT_NAMES = ("feuille.zyg", "feuille.zyg1.zy")
+# A run's slot: its start in UTC and the process's number; a keep: its number.
+SLOT_NAME = re.compile(r"^\d{4}-\d\d-\d\dT\d\d-\d\d-\d\d\.\d{3}-\d+")
+KEEP_NAME = re.compile(r"^\d{8}$")
 
 
 class TestTimeUp(Exception):
@@ -475,8 +478,16 @@ class RealWindow(unittest.TestCase):
     # The sheet kept at the end ---------------------------------------------
 
     def kept_pair(self):
-        """The bytes of the kept pair in the default state folder."""
-        folder = os.path.join(self.desktop.env["HOME"], ".local", "state", "zyg-calculette")
+        """The bytes of the last keep of the newest slot that holds one in the
+        default state folder."""
+        state = os.path.join(self.desktop.env["HOME"], ".local", "state", "zyg-calculette")
+        keeps = []
+        for slot in sorted(filter(SLOT_NAME.match, os.listdir(state)), reverse=True):
+            keeps = sorted(filter(KEEP_NAME.match, os.listdir(os.path.join(state, slot))))
+            if keeps:
+                folder = os.path.join(state, slot, keeps[-1])
+                break
+        self.assertTrue(keeps, "no kept sheet")
         files = []
         for name in KEPT_NAMES:
             with open(os.path.join(folder, name), "rb") as kept:

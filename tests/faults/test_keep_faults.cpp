@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Faults at keeping the sheet as the program ends, on the real main window:
 // a state folder that turned read-only or filled up. Nothing is shown, the
-// pair kept before is left byte for byte as it was, no part-written file is
+// run's last keep is left byte for byte as it was, no part-written file is
 // left behind, and the next keep writes once there is room again.
 //
 // As root a tmpfs is mounted on the state folder, as for the saves; without
@@ -32,7 +32,10 @@ protected:
     }
 
     zyg::SheetKeeper& keeper() { return window->sheetKeeper(); }
-    PairBytes kept() const { return pairAt(zyg::keptSheetPair().sheetPath); }
+    PairBytes kept() {
+        const std::optional<zyg::SheetFilePair> pair = keeper().lastKeep();
+        return pair ? pairAt(pair->sheetPath) : PairBytes{};
+    }
 
     // A pair kept without fault, for the faults that follow to leave alone.
     PairBytes keepEarlierPair() {
@@ -46,12 +49,12 @@ protected:
     // A failed keep: nothing shown, the earlier pair and the folder as they
     // were, and the keep still due.
     void expectFailedKeep(const PairBytes& earlier) {
-        const QStringList before = entriesOf(zyg::keptSheetFolder());
+        const QStringList before = entriesOf(keeper().slotFolder());
         const std::size_t seen = dialogs.boxes().size();
         EXPECT_FALSE(keeper().keepIfChanged());
         EXPECT_EQ(boxesAfter(seen), QStringList());
         EXPECT_EQ(kept(), earlier);
-        EXPECT_EQ(entriesOf(zyg::keptSheetFolder()), before);
+        EXPECT_EQ(entriesOf(keeper().slotFolder()), before);
         EXPECT_TRUE(keeper().changedSinceKept());
     }
 

@@ -71,10 +71,13 @@ fi
 status=0
 # Past the size limit a write fails with EFBIG instead of ending the process;
 # the output goes out through a pipe, which the limit does not reach. The
-# user's configuration folder is one of the run's own, never the real one.
+# user's configuration folder is one of the run's own, never the real one;
+# so is the state folder of the kept sheets, "state" in the run's folder,
+# which a script may fill (#! mkdir state/zyg-calculette/...).
 mkdir "$work/config"
 (cd "$run" && ulimit -f "$size_limit" && trap '' XFSZ &&
-    XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$run/state" \
+        QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
         exec "$replay" "$script") \
     2>"$work/stderr" | cat >"$work/stdout" || status=$?
 {

@@ -51,9 +51,10 @@ const ItemRow itemRows[] = {
      Qt::CTRL | Qt::Key_F1, "", plain, false},
     {MenuCommand::Save, MenuEntry::File, "Sauvegarderfeuilledecalcules1",
      "Sauvegarder feuille de calcul", Qt::CTRL | Qt::Key_F2, "", plain, false},
-    {MenuCommand::Reopen, MenuEntry::File, "Rouvrirfeuille1", "Rouvrir la dernière feuille",
+    {MenuCommand::Reopen, MenuEntry::File, "Rouvrirfeuille1", "Feuilles récentes",
      Qt::CTRL | Qt::SHIFT | Qt::Key_F1,
-     "Recharge la feuille et l'état gardés quand la calculatrice s'est fermée", plain, false},
+     "Recharge une feuille gardée avec son état; Ctrl+Maj+F1 recharge celle de la dernière fois",
+     plain, false},
     {MenuCommand::Print, MenuEntry::File, "Imprimerfeuille1", "Imprimer la feuille...",
      Qt::CTRL | Qt::SHIFT | Qt::Key_P,
      "Imprimer la feuille de calcul, ou l'enregistrer en PDF par l'impression dans un fichier",
@@ -127,6 +128,21 @@ const ItemRow itemRows[] = {
 
 static_assert(std::size(itemRows) == menuCommandCount);
 
+// The item that opens a menu of its own, filled when it opens; its shortcut
+// still runs its handler. The item keeps its layout name; the menu has its
+// own.
+constexpr MenuCommand submenuCommand = MenuCommand::Reopen;
+constexpr const char* submenuName = "Feuillesrecentes1";
+
+QAction* addItem(QMenu& menu, MenuCommand command, const QString& caption) {
+    if (command != submenuCommand) {
+        return menu.addAction(caption);
+    }
+    QMenu* submenu = menu.addMenu(caption);
+    submenu->setObjectName(QString::fromLatin1(submenuName));
+    return submenu->menuAction();
+}
+
 // The shortcuts of the option "Habitudes d'aujourd'hui", none of them a key of
 // the keypad or of another item. Paste and print keep their own shortcut as
 // a second one.
@@ -189,7 +205,7 @@ void MainMenu::createItems(QMainWindow& window) {
         if (row.separatorBefore) {
             menu->addSeparator()->setObjectName(QStringLiteral("N4"));
         }
-        QAction* action = menu->addAction(QString::fromUtf8(row.caption));
+        QAction* action = addItem(*menu, row.command, QString::fromUtf8(row.caption));
         action->setObjectName(QString::fromLatin1(row.name));
         action->setShortcut(ownShortcut(row.command));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -232,6 +248,10 @@ void MainMenu::setEntryHandler(MenuEntry entry, Handler handler) {
 
 QAction* MainMenu::item(MenuCommand command) const {
     return items_[static_cast<std::size_t>(command)].action;
+}
+
+QMenu* MainMenu::recentSheets() const {
+    return item(submenuCommand)->menu();
 }
 
 QString MainMenu::caption(MenuCommand command) {

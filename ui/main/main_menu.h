@@ -69,6 +69,8 @@ public:
     void setEntryHandler(MenuEntry entry, Handler handler);
 
     QAction* item(MenuCommand command) const;
+    // The menu that the item of "Feuilles récentes" opens.
+    QMenu* recentSheets() const;
     // The item's caption as the table gives it.
     static QString caption(MenuCommand command);
     QMenu* entry(MenuEntry entry) const;

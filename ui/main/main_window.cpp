@@ -15,6 +15,8 @@
 #include "ui/main/sheet_panel.h"
 #include "ui/main/status_hints.h"
 #include "ui/main/vat_menu.h"
+#include "ui/sheet/kept_slot.h"
+#include "ui/sheet/recent_sheet.h"
 #include "ui/sheet/sheet_keep.h"
 #include "ui/sheet/sheet_view.h"
 
@@ -24,6 +26,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStatusTipEvent>
@@ -131,7 +134,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseButtonDblClick:
         if (watched == controls_.sheet->viewport()) {
-            guarded([this] { sheetPanel_->erase(); });
+            guarded([this] {
+                sheetKeeper_->keepBeforeReplacing();
+                sheetPanel_->erase();
+            });
             return true;
         }
         break;
@@ -168,12 +174,36 @@ void MainWindow::showAbout() {
     }
 }
 
-// Loads the kept pair as a load of it would, boxes included. The pair then
-// holds what is shown, so that it is not written again until something
-// changes.
-void MainWindow::reopenKeptSheet() {
-    if (sheetCommands_->loadConfirmed(keptSheetPair().sheetPath)) {
+// Loads a kept pair as a load of it would, boxes included; the sheet it
+// replaces is kept first. What is shown is then kept already, in the slot it
+// came from, so that the run's slot goes on holding the sheet it replaced
+// until something changes.
+void MainWindow::reopenSheet(const QString& sheetPath) {
+    if (sheetCommands_->loadConfirmed(sheetPath)) {
         sheetKeeper_->markKept();
+    }
+}
+
+void MainWindow::reopenKeptSheet() {
+    const std::optional<SheetFilePair> newest = sheetKeeper_->newestOfOtherRun();
+    reopenSheet(newest ? newest->sheetPath : KeptSlot::sheetIn(keptSheetFolder()));
+}
+
+// The list is read as the menu opens: other runs keep their slots meanwhile.
+void MainWindow::listRecentSheets() {
+    QMenu* list = menu_->recentSheets();
+    list->clear();
+    const QList<RecentSheet> recent = RecentSheet::listIn(keptSheetFolder());
+    if (recent.isEmpty()) {
+        list->addAction(QStringLiteral("Aucune feuille gardée"))->setEnabled(false);
+        return;
+    }
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        QAction* item = list->addAction(recent.at(i).label);
+        item->setObjectName(QStringLiteral("Feuillerecente%1").arg(i + 1));
+        const QString sheetPath = recent.at(i).sheetToLoad();
+        connect(item, &QAction::triggered, this,
+                [this, sheetPath] { guarded([&] { reopenSheet(sheetPath); }); });
     }
 }
 

@@ -139,7 +139,11 @@ private:
     void toggleDrawingView();
     void showAbout();
     void showViscosityWindow();
+    // Ctrl+Shift+F1: the newest kept sheet of another run.
     void reopenKeptSheet();
+    void reopenSheet(const QString& sheetPath);
+    // Fills "Feuilles récentes" as it opens.
+    void listRecentSheets();
     void switchTodaysHabits();
     // The sheet gives the keyboard back to the calculator once a menu item
     // has taken a number from it or corrected one.

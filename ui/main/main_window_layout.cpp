@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -175,6 +176,9 @@ void MainWindow::bindMenu() {
     menu.setHandler(MenuCommand::Load, [this] { sheetCommands_->openLoadDialog(); });
     menu.setHandler(MenuCommand::Save, [this] { sheetCommands_->openSaveDialog(); });
     menu.setHandler(MenuCommand::Reopen, [this] { reopenKeptSheet(); });
+    connect(menu.recentSheets(), &QMenu::aboutToShow, this,
+            [this] { guarded([this] { listRecentSheets(); }); });
+    sheetCommands_->setBeforeReplacing([this] { sheetKeeper_->keepBeforeReplacing(); });
     menu.setHandler(MenuCommand::Print, [this] { printCommands_->openPrintDialog(); });
     menu.setHandler(MenuCommand::Export, [this] { printCommands_->openExportDialog(); });
     menu.setHandler(MenuCommand::Copy, [this] { clipboardCommands_->copyDisplay(); });

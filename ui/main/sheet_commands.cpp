@@ -85,9 +85,16 @@ void SheetCommands::openSaveDialog() {
 bool SheetCommands::loadConfirmed(const QString& fileName) {
     return runBusy(dialogs_, [&] {
         LoadedSheet loaded = readSheetPair(pairToLoad(fileName));
+        if (beforeReplacing_) {
+            beforeReplacing_();
+        }
         sheet_.setWholeText(std::move(loaded.text));
         calculator_.load(loaded.state);
     });
+}
+
+void SheetCommands::setBeforeReplacing(std::function<void()> beforeReplacing) {
+    beforeReplacing_ = std::move(beforeReplacing);
 }
 
 // Only a result on the display is saved: the core refuses otherwise.

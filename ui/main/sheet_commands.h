@@ -6,6 +6,7 @@
 #include "ui/main/guard.h"
 
 #include <QString>
+#include <functional>
 
 namespace zyg {
 
@@ -24,12 +25,16 @@ public:
     // load tells whether it replaced the sheet.
     bool loadConfirmed(const QString& fileName);
     void saveConfirmed(const QString& fileName);
+    // Runs once a load has read and checked its files, just before the sheet
+    // is replaced.
+    void setBeforeReplacing(std::function<void()> beforeReplacing);
 
 private:
     Dialogs& dialogs_;
     SheetView& sheet_;
     Calculator& calculator_;
     Guard guard_;
+    std::function<void()> beforeReplacing_;
     // The file dialogs remember the name last confirmed.
     FileDialogSettings openDialog_;
     FileDialogSettings saveDialog_;

@@ -33,20 +33,6 @@ fs::path fileLedTo(fs::path path, std::error_code& error) {
     return path;
 }
 
-fs::path freeNameBeside(const fs::path& file, std::error_code& error) {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name = QStringLiteral(".zyg-%1").arg(QRandomGenerator::global()->generate64(),
-                                                           16, 16, QLatin1Char('0'));
-        const fs::path candidate = file.parent_path() / QFileInfo(name).filesystemFilePath();
-        if (!fs::exists(fs::symlink_status(candidate, error))) {
-            error.clear();
-            return candidate;
-        }
-    }
-    error = std::make_error_code(std::errc::file_exists);
-    return {};
-}
-
 } // namespace
 
 SaveTarget saveTargetOf(const QString& name) {
@@ -105,60 +91,56 @@ std::error_code SystemCause::code() const {
     return {errno, std::generic_category()};
 }
 
-OldFileAside::OldFileAside(const SaveTarget& target) : file_(target.path), exists_(target.exists) {}
-
-OldFileAside::~OldFileAside() {
-    if (kept_) {
-        std::error_code error;
-        fs::remove(aside_, error);
+fs::path freeNameBeside(const fs::path& file, std::error_code& error) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = QStringLiteral(".zyg-%1").arg(QRandomGenerator::global()->generate64(),
+                                                           16, 16, QLatin1Char('0'));
+        const fs::path candidate = file.parent_path() / QFileInfo(name).filesystemFilePath();
+        if (!fs::exists(fs::symlink_status(candidate, error))) {
+            error.clear();
+            return candidate;
+        }
     }
+    error = std::make_error_code(std::errc::file_exists);
+    return {};
 }
 
-bool OldFileAside::moveAside(std::error_code& error) {
-    if (!exists_) {
-        return true;
+PairReplacement replacePair(const SaveTarget& sheetTarget, const SaveTarget& stateTarget,
+                            const fs::path& newSheet, const fs::path& newState, FileSteps& steps,
+                            std::error_code& error) {
+    fs::path held;
+    if (sheetTarget.exists) {
+        held = freeNameBeside(sheetTarget.path, error);
+        // A link to another user's file could not be removed from a sticky
+        // folder: such a file is copied.
+        const bool own = QFileInfo(sheetTarget.path).ownerId() == QFileInfo(newSheet).ownerId();
+        if (error ||
+            (error = steps.holdCopy(sheetTarget.path, held,
+                                    own ? FileSteps::Hold::Link : FileSteps::Hold::Copy))) {
+            return PairReplacement::OldSheetNotHeld;
+        }
     }
-    aside_ = freeNameBeside(file_, error);
-    if (!error) {
-        fs::rename(file_, aside_, error);
-    }
-    kept_ = !error;
-    return kept_;
-}
-
-void OldFileAside::putBack() {
-    if (kept_) {
-        std::error_code error;
-        fs::rename(aside_, file_, error);
-        kept_ = false;
-    }
-}
-
-PairReplacement replacePair(const SaveTarget& sheetTarget, const std::function<bool()>& commitSheet,
-                            const std::function<bool()>& commitState, std::error_code& asideError) {
-    OldFileAside oldSheet(sheetTarget);
-    if (!oldSheet.moveAside(asideError)) {
-        return PairReplacement::OldSheetNotMoved;
-    }
-    if (!commitSheet()) {
-        oldSheet.putBack();
+    const auto dropHeld = [&] {
+        if (!held.empty()) {
+            steps.remove(held);
+        }
+    };
+    if ((error = steps.rename(newSheet, sheetTarget.path))) {
+        dropHeld();
         return PairReplacement::SheetRefused;
     }
-    if (!commitState()) {
-        oldSheet.undoReplacement();
+    if ((error = steps.rename(newState, stateTarget.path))) {
+        // Should the old file not come back, it stays under its second name
+        // rather than be lost.
+        if (held.empty()) {
+            steps.remove(sheetTarget.path);
+        } else if (!steps.rename(held, sheetTarget.path)) {
+            held.clear();
+        }
         return PairReplacement::StateRefused;
     }
+    dropHeld();
     return PairReplacement::Done;
-}
-
-void OldFileAside::undoReplacement() {
-    std::error_code error;
-    if (kept_) {
-        fs::rename(aside_, file_, error);
-        kept_ = false;
-    } else if (!exists_) {
-        fs::remove(file_, error);
-    }
 }
 
 } // namespace zyg

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files that a save of a sheet pair replaces: what each name leads to,
-// whether the two names are one file, and the old sheet file kept aside
-// until both new files are in place.
+// whether the two names are one file, and the renames that put both new
+// files in place.
 #pragma once
+
+#include "ui/sheet/file_steps.h"
 
 #include <QString>
 #include <filesystem>
-#include <functional>
 #include <system_error>
 
 namespace zyg {
@@ -46,47 +47,29 @@ public:
     std::error_code code() const;
 };
 
-// The file that a target leads to, moved under a short name of its own in
-// its folder (the file's own name may be as long as the system allows) while
-// a new file takes its name; it goes when this does, unless put back.
-class OldFileAside {
-public:
-    // Nothing to keep when the target is a new name.
-    explicit OldFileAside(const SaveTarget& target);
-    OldFileAside(const OldFileAside&) = delete;
-    OldFileAside& operator=(const OldFileAside&) = delete;
-    ~OldFileAside();
-
-    // Moves the old file aside; false, with the reason, when it cannot be.
-    bool moveAside(std::error_code& error);
-    // The new file did not take the name: the old one takes it back.
-    void putBack();
-    // The new file took the name: the old one takes it back, or the name
-    // goes when there was none. Should that fail, the old file stays under
-    // its other name rather than be lost.
-    void undoReplacement();
-
-private:
-    std::filesystem::path file_;
-    std::filesystem::path aside_;
-    bool exists_ = false;
-    bool kept_ = false;
-};
+// A free hidden name in the folder of `file`: ".zyg-" and 16 hexadecimal
+// digits (the file's own name may be as long as the system allows).
+std::filesystem::path freeNameBeside(const std::filesystem::path& file, std::error_code& error);
 
 // How far the replacement of a pair's two files went.
 enum class PairReplacement {
     Done,
-    OldSheetNotMoved, // the old sheet file could not go aside: nothing changed
-    SheetRefused,     // the new sheet file did not take its name: nothing changed
-    StateRefused,     // the new state file did not: the sheet's name is as it was
+    OldSheetNotHeld, // no second name for the old sheet file: nothing changed
+    SheetRefused,    // the new sheet file did not take its name: nothing changed
+    StateRefused,    // the new state file did not: the sheet's name is as it was
 };
 
-// With both new files complete: the old sheet file goes aside, the new sheet
-// file takes its name (commitSheet), then the new state file takes its own
-// (commitState). Should the state file fail, the sheet's name gets its old
-// file back, or goes when there was none: both files are replaced, or
-// neither. asideError tells why the old sheet file could not go aside.
-PairReplacement replacePair(const SaveTarget& sheetTarget, const std::function<bool()>& commitSheet,
-                            const std::function<bool()>& commitState, std::error_code& asideError);
+// With both new files complete and synced under names of their own beside
+// their targets: the old sheet file gets a second name, the new sheet file
+// takes the sheet's name by a rename (the name is never missing), then the
+// new state file takes its own. Should the state file fail, the sheet's name
+// gets its old file back by a rename, or goes when there was none: both files
+// are replaced, or neither. The second name goes in the end; the new files
+// stay where they were when they did not take their names. error tells why
+// the step that failed did.
+PairReplacement replacePair(const SaveTarget& sheetTarget, const SaveTarget& stateTarget,
+                            const std::filesystem::path& newSheet,
+                            const std::filesystem::path& newState, FileSteps& steps,
+                            std::error_code& error);
 
 } // namespace zyg

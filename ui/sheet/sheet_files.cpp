@@ -22,6 +22,8 @@
 
 namespace zyg {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 const QString stateSuffix = QStringLiteral("1.zy");
@@ -254,31 +256,72 @@ FileFault writeFault(const QFileDevice& file) {
                                                                                    : accessDenied;
 }
 
+// A new file beside its target, under a hidden name of its own until the
+// pair's renames; it goes when this does, unless it took the target's name.
+class NewFile {
+public:
+    NewFile(const SaveTarget& target, Role role, const QString& name) : role_(role), name_(name) {
+        std::error_code error;
+        path_ = freeNameBeside(target.path, error);
+        if (error) {
+            throw systemFailure(role, name, error);
+        }
+        file_.setFileName(QFileInfo(path_).filePath());
+        openForWriting(file_, role, name);
+        if (target.exists) {
+            file_.setPermissions(QFileInfo(target.path).permissions());
+        }
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    ~NewFile() {
+        std::error_code error;
+        fs::remove(path_, error);
+    }
+
+    QSaveFile& file() { return file_; }
+    const fs::path& path() const { return path_; }
+
+    // Synced and named: complete on the disk before any name of the pair
+    // changes.
+    void commit(FileSteps& steps) {
+        const SystemCause cause;
+        if (steps.commit(file_)) {
+            return;
+        }
+        if (role_ == Role::Sheet) {
+            throw cannotCreate(name_, file_.errorString());
+        }
+        const std::error_code code = cause.code();
+        throw code ? systemFailure(role_, name_, code) : inOutError(writeFault(file_));
+    }
+
+private:
+    Role role_;
+    QString name_;
+    fs::path path_;
+    QSaveFile file_;
+};
+
 // Both files are complete before either takes its name: both are replaced,
 // or neither.
-void commitPair(const SheetFilePair& pair, const SaveTarget& sheetTarget, QSaveFile& sheetFile,
-                QSaveFile& stateFile) {
-    std::error_code asideError;
-    std::error_code stateCause;
-    const auto commitState = [&] {
-        const SystemCause cause;
-        const bool committed = stateFile.commit();
-        stateCause = cause.code();
-        return committed;
-    };
-    switch (replacePair(
-        sheetTarget, [&] { return sheetFile.commit(); }, commitState, asideError)) {
+void commitPair(const SheetFilePair& pair, const SaveTarget& sheetTarget,
+                const SaveTarget& stateTarget, NewFile& sheetFile, NewFile& stateFile,
+                FileSteps& steps) {
+    sheetFile.commit(steps);
+    stateFile.commit(steps);
+    std::error_code error;
+    switch (
+        replacePair(sheetTarget, stateTarget, sheetFile.path(), stateFile.path(), steps, error)) {
     case PairReplacement::Done:
         return;
-    case PairReplacement::OldSheetNotMoved:
-        throw cannotCreate(pair.sheetPath, reasonOf(asideError));
+    case PairReplacement::OldSheetNotHeld:
     case PairReplacement::SheetRefused:
-        throw cannotCreate(pair.sheetPath, sheetFile.errorString());
+        throw cannotCreate(pair.sheetPath, reasonOf(error));
     case PairReplacement::StateRefused:
         break;
     }
-    throw stateCause ? systemFailure(Role::State, pair.statePath, stateCause)
-                     : inOutError(accessDenied);
+    throw error ? systemFailure(Role::State, pair.statePath, error) : inOutError(accessDenied);
 }
 
 } // namespace
@@ -345,8 +388,8 @@ bool writeSheetLines(const QTextDocument& sheet, QIODevice& out) {
     return writeAll(out, "\r\n", 2);
 }
 
-void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet,
-                    const StateRecord& state) {
+void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet, const StateRecord& state,
+                    FileSteps& steps) {
     const SaveTarget sheetTarget = checkedTarget(pair.sheetPath, Role::Sheet);
     const SaveTarget stateTarget = checkedTarget(pair.statePath, Role::State);
     if (sameFile(sheetTarget, stateTarget)) {
@@ -354,19 +397,17 @@ void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet,
                            QStringLiteral("Ce nom et \"%1\" désignent le même fichier")
                                .arg(shown(pair.sheetPath)));
     }
-    QSaveFile sheetFile(QFileInfo(sheetTarget.path).filePath());
-    openForWriting(sheetFile, Role::Sheet, pair.sheetPath);
-    QSaveFile stateFile(QFileInfo(stateTarget.path).filePath());
-    openForWriting(stateFile, Role::State, pair.statePath);
-    if (!writeSheetLines(sheet, sheetFile)) {
-        throw cannotCreate(pair.sheetPath, sheetFile.errorString());
+    NewFile sheetFile(sheetTarget, Role::Sheet, pair.sheetPath);
+    NewFile stateFile(stateTarget, Role::State, pair.statePath);
+    if (!writeSheetLines(sheet, sheetFile.file())) {
+        throw cannotCreate(pair.sheetPath, sheetFile.file().errorString());
     }
     const StateRecordBytes bytes = packStateRecord(state);
-    if (!writeAll(stateFile, reinterpret_cast<const char*>(bytes.data()),
+    if (!writeAll(stateFile.file(), reinterpret_cast<const char*>(bytes.data()),
                   static_cast<qint64>(bytes.size()))) {
-        throw inOutError(writeFault(stateFile));
+        throw inOutError(writeFault(stateFile.file()));
     }
-    commitPair(pair, sheetTarget, sheetFile, stateFile);
+    commitPair(pair, sheetTarget, stateTarget, sheetFile, stateFile, steps);
 }
 
 } // namespace zyg

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/state_record.h"
+#include "ui/sheet/file_steps.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -67,12 +68,13 @@ struct LoadedSheet {
 LoadedSheet readSheetPair(const SheetFilePair& pair);
 
 // Writes both files. Each name must be a regular file or a new name, symbolic
-// links followed, and the two must be two files. Each file is written beside
-// its final name and takes that name only once both are complete; the sheet
-// file replaced first is put back if the state file cannot take its name, so
-// a failure leaves an earlier pair as it was. Throws SheetFileError.
-void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet,
-                    const StateRecord& state);
+// links followed, and the two must be two files. Each file is written and
+// synced beside its final name, and takes that name by a rename only once
+// both are complete; the old sheet file, held under a second name, takes its
+// name back if the state file cannot take its own, so a failure leaves an
+// earlier pair as it was. Throws SheetFileError.
+void writeSheetPair(const SheetFilePair& pair, const QTextDocument& sheet, const StateRecord& state,
+                    FileSteps& steps = FileSteps::system());
 
 // The sheet's lines, each followed by CR LF; an empty sheet writes nothing.
 // False when a write fails.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sheet/sheet_keep.h"
 
+#include "ui/sheet/kept_slot.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -10,8 +14,6 @@
 namespace zyg {
 
 namespace {
-
-const QString keptSheetName = QStringLiteral("derniere-feuille.zyg");
 
 #ifndef Q_OS_WIN
 const QString folderName = QStringLiteral("zyg-calculette");
@@ -51,18 +53,44 @@ QString keptSheetFolder() {
 #endif
 }
 
-SheetFilePair keptSheetPair() {
-    return pairToSave(keptSheetFolder() + u'/' + keptSheetName);
+// The process's number names its run's slot; a second keeper of the same
+// process (the tools that make several windows) adds its own count.
+QString runName() {
+    static int made = 0;
+    QString name = QString::number(QCoreApplication::applicationPid());
+    if (made++ > 0) {
+        name += u'-' + QString::number(made);
+    }
+    return name;
 }
 
 SheetKeeper::SheetKeeper(const QTextDocument& sheet, std::function<StateRecord()> state,
                          QObject* parent)
-    : QObject(parent), sheet_(sheet), state_(std::move(state)),
-      keptState_(packStateRecord(state_())) {
+    : QObject(parent), sheet_(sheet),
+      slotName_(KeptSlot::nameFor(QDateTime::currentDateTimeUtc(), runName())),
+      state_(std::move(state)), keptState_(packStateRecord(state_())) {
     connect(&sheet_, &QTextDocument::contentsChanged, this, [this] { sheetChanged_ = true; });
     // No need to wake the system at the exact second.
     timer_.setTimerType(Qt::VeryCoarseTimer);
     connect(&timer_, &QTimer::timeout, this, &SheetKeeper::keepIfChanged);
+}
+
+QString SheetKeeper::slotFolder() const {
+    return keptSheetFolder() + u'/' + slotName_;
+}
+
+std::optional<SheetFilePair> SheetKeeper::lastKeep() const {
+    return KeptSlot::lastKeepIn(slotFolder());
+}
+
+std::optional<SheetFilePair> SheetKeeper::newestOfOtherRun() const {
+    for (const KeptSlot& slot : KeptSlot::allIn(keptSheetFolder())) {
+        const QString name = QFileInfo(slot.folder).fileName();
+        if (slot.pair && name != slotName_ && !earlierSlots_.contains(name)) {
+            return slot.pair;
+        }
+    }
+    return std::nullopt;
 }
 
 bool SheetKeeper::changedSinceKept() const {
@@ -86,13 +114,30 @@ bool SheetKeeper::keepIfChanged() noexcept {
         if (!makeFolder(keptSheetFolder())) {
             return false;
         }
-        writeSheetPair(keptSheetPair(), sheet_, state_());
+        if (!KeptSlot::keep(slotFolder(), sheet_, state_())) {
+            return false;
+        }
         markKept();
         return true;
     } catch (...) {
         // Tried again at the next keep; the program goes on, or ends, as if
         // nothing had been asked.
         return false;
+    }
+}
+
+void SheetKeeper::keepBeforeReplacing() noexcept {
+    if (!keepsPeriodically()) {
+        return;
+    }
+    keepIfChanged();
+    try {
+        if (lastKeep()) {
+            earlierSlots_.append(std::exchange(
+                slotName_, KeptSlot::nameFor(QDateTime::currentDateTimeUtc(), runName())));
+        }
+    } catch (...) {
+        // The next keeps go on into the same slot.
     }
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own copy of the last sheet. Whenever the program ends, and
+// The program's own copy of each run's sheet. Whenever the program ends, and
 // every little while as it runs, the sheet and the calculator's state are
-// written as a pair into the user's state folder, exactly as a save writes a
-// pair, so that "Rouvrir la dernière feuille" brings them back after a closed
-// window, a logout or a crash. Nothing is asked and nothing is shown: a pair
-// that cannot be written is simply tried again at the next keep.
+// written as a pair into the run's slot of the user's state folder
+// (kept_slot.h), exactly as a save writes a pair, so that "Feuilles récentes"
+// brings them back after a closed window, a logout or a crash. Nothing is
+// asked and nothing is shown: a pair that cannot be written is simply tried
+// again at the next keep.
 #pragma once
 
 #include "engine/state_record.h"
@@ -12,9 +13,11 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QTextDocument;
 
@@ -24,9 +27,6 @@ namespace zyg {
 // variable is unset, empty or not an absolute path; on Windows the program's
 // folder among the user's local application data.
 QString keptSheetFolder();
-// The kept pair in that folder, named as a save under its sheet file's name
-// names it: derniere-feuille.zyg and derniere-feuille.zyg1.zy.
-SheetFilePair keptSheetPair();
 
 class SheetKeeper : public QObject {
     Q_OBJECT
@@ -36,9 +36,20 @@ public:
     // what changed since.
     static constexpr std::chrono::seconds keepPeriod{30};
 
-    // state: the record that the calculator's state is kept as.
+    // state: the record that the calculator's state is kept as. The run's
+    // slot is named after the moment the keeper is made.
     SheetKeeper(const QTextDocument& sheet, std::function<StateRecord()> state,
                 QObject* parent = nullptr);
+
+    // The run's slot in the state folder, which the first keep makes. A
+    // sheet replaced once kept stays the last keep of its slot: the keeps
+    // after it go into a new slot of the run.
+    QString slotFolder() const;
+    // The slot's last complete keep, if any.
+    std::optional<SheetFilePair> lastKeep() const;
+    // The last keep of the newest slot of another run (none of this keeper's
+    // slots), if any.
+    std::optional<SheetFilePair> newestOfOtherRun() const;
 
     // Whether the sheet or the state changed since the last keep, or since
     // the start when nothing has been kept yet: a run in which nothing
@@ -55,9 +66,15 @@ public slots:
     // the folder if need be. Shows nothing and throws nothing; false when the
     // pair could not be written: what was there before is left as it was.
     bool keepIfChanged() noexcept;
+    // Before the sheet is replaced (a load, a reopen, an erase): keeps it
+    // when this run keeps at all, so that what is replaced is in the slot,
+    // and leaves that keep as the slot's last.
+    void keepBeforeReplacing() noexcept;
 
 private:
     const QTextDocument& sheet_;
+    QString slotName_;
+    QStringList earlierSlots_;
     std::function<StateRecord()> state_;
     bool sheetChanged_ = false;
     StateRecordBytes keptState_{};

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The steps by which a save replaces the two files of a pair, in a temporary
-// folder, with the commits of the new files played by the test: the old
-// sheet file goes aside and comes back, and a new sheet file goes again when
-// the state file cannot take its name. Nothing here needs root or another
-// user: the state file that cannot take its name is a commit that fails.
+// folder, with steps refused by the test: the old sheet file keeps a second
+// name and comes back, and a new sheet file goes again when the state file
+// cannot take its name. Nothing here needs root or another user: the state
+// file that cannot take its name is a rename that fails.
 #include "ui/sheet/save_targets.h"
+
+#include "tests/ui/sheet/watched_steps.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -36,37 +39,43 @@ void write(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+using Kind = zyg::test::WatchedSteps::Kind;
+
 struct ReplacementCase {
     const char* what;
-    bool earlierSheet; // a sheet file of that name was there
-    bool sheetCommits; // the new sheet file takes its name
-    bool stateCommits; // the new state file takes its own
+    bool earlierSheet;  // a sheet file of that name was there
+    Kind refusedKind;   // the step refused...
+    const char* target; // ...onto this name; null: none
     PairReplacement outcome;
     const char* sheetAfter; // the sheet file's bytes at the end; null: none
     const char* stateAfter;
 };
 
-// The state file's name is taken by a file that stays as it is unless the
-// new state file takes the name (as in a sticky folder where only another
-// user's state file exists).
+// The new files wait as ".new-sheet" and ".new-state"; the state file's name
+// is taken by a file that stays as it is unless the new state file takes
+// the name (as in a sticky folder where only another user's state file
+// exists).
 const ReplacementCase cases[] = {
-    {"first save", false, true, true, PairReplacement::Done, "new sheet", "new state"},
-    {"save over an earlier pair", true, true, true, PairReplacement::Done, "new sheet",
+    {"first save", false, Kind::Rename, nullptr, PairReplacement::Done, "new sheet", "new state"},
+    {"save over an earlier pair", true, Kind::Rename, nullptr, PairReplacement::Done, "new sheet",
      "new state"},
-    {"first save, the state file's name taken", false, true, false, PairReplacement::StateRefused,
-     nullptr, "taken"},
-    {"save over an earlier pair, the state file's name taken", true, true, false,
+    {"first save, the state file's name taken", false, Kind::Rename, "calc.zyg1.zy",
+     PairReplacement::StateRefused, nullptr, "taken"},
+    {"save over an earlier pair, the state file's name taken", true, Kind::Rename, "calc.zyg1.zy",
      PairReplacement::StateRefused, "old sheet", "taken"},
-    {"first save, the sheet file refused", false, false, true, PairReplacement::SheetRefused,
-     nullptr, "taken"},
-    {"save over an earlier pair, the sheet file refused", true, false, true,
+    {"first save, the sheet file refused", false, Kind::Rename, "calc.zyg",
+     PairReplacement::SheetRefused, nullptr, "taken"},
+    {"save over an earlier pair, the sheet file refused", true, Kind::Rename, "calc.zyg",
      PairReplacement::SheetRefused, "old sheet", "taken"},
 };
 
-// Each case ends with the folder holding the two names only: the old sheet
-// file kept aside is gone once the replacement is over, whatever came of it.
+// Each case ends with the folder holding the two names and the new files
+// that did not take theirs, which their writer removes: the old sheet
+// file's second name is gone once the replacement is over, whatever came of
+// it.
 TEST(PairReplacements, BothFilesAreReplacedOrNeither) {
     for (const ReplacementCase& c : cases) {
+        SCOPED_TRACE(c.what);
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         const QString sheet = folder.filePath(QStringLiteral("calc.zyg"));
@@ -75,65 +84,58 @@ TEST(PairReplacements, BothFilesAreReplacedOrNeither) {
             write(sheet, "old sheet");
         }
         write(state, "taken");
-        bool stateTried = false;
-        const auto commitSheet = [&] {
-            // Aside: the name is free for the new file.
-            EXPECT_FALSE(QFile::exists(sheet)) << c.what;
-            if (c.sheetCommits) {
-                write(sheet, "new sheet");
-            }
-            return c.sheetCommits;
+        const QString newSheet = folder.filePath(QStringLiteral(".new-sheet"));
+        const QString newState = folder.filePath(QStringLiteral(".new-state"));
+        write(newSheet, "new sheet");
+        write(newState, "new state");
+        zyg::test::WatchedSteps steps;
+        if (c.target != nullptr) {
+            steps.refusedKind = c.refusedKind;
+            steps.refusedName = QString::fromLatin1(c.target);
+        }
+        // The sheet's name is never missing: it is replaced by a rename.
+        steps.before = [&](int, Kind) {
+            EXPECT_EQ(QFile::exists(sheet), c.earlierSheet || !QFile::exists(newSheet));
         };
-        const auto commitState = [&] {
-            stateTried = true;
-            if (c.stateCommits) {
-                write(state, "new state");
-            }
-            return c.stateCommits;
-        };
-        std::error_code asideError;
-        EXPECT_EQ(zyg::replacePair(zyg::saveTargetOf(sheet), commitSheet, commitState, asideError),
-                  c.outcome)
-            << c.what;
-        EXPECT_FALSE(asideError) << c.what;
-        EXPECT_EQ(stateTried, c.sheetCommits) << c.what << ": the state file after the sheet file";
+        std::error_code error;
+        EXPECT_EQ(zyg::replacePair(zyg::saveTargetOf(sheet), zyg::saveTargetOf(state),
+                                   QFileInfo(newSheet).filesystemFilePath(),
+                                   QFileInfo(newState).filesystemFilePath(), steps, error),
+                  c.outcome);
+        EXPECT_EQ(static_cast<bool>(error), c.outcome != PairReplacement::Done);
+        QFile::remove(newSheet);
+        QFile::remove(newState);
 
         std::map<QString, QByteArray> expected{{QStringLiteral("calc.zyg1.zy"), c.stateAfter}};
         if (c.sheetAfter != nullptr) {
             expected[QStringLiteral("calc.zyg")] = c.sheetAfter;
         }
-        EXPECT_EQ(contentsOf(folder.path()), expected) << c.what;
+        EXPECT_EQ(contentsOf(folder.path()), expected);
     }
 }
 
-// The old file aside keeps its bytes under another name of its folder until
-// it is put back, or goes when its keeper does.
-TEST(PairReplacements, TheOldFileAsideComesBackWhole) {
+// Without a second name for the old sheet file, nothing changes: the state
+// file's failure could not be undone.
+TEST(PairReplacements, NoSecondNameForTheOldSheetChangesNothing) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString sheet = folder.filePath(QStringLiteral("calc.zyg"));
     const QByteArray old("old sheet\r\n\x80\xFF", 13);
     write(sheet, old);
-    {
-        zyg::OldFileAside aside(zyg::saveTargetOf(sheet));
-        std::error_code error;
-        ASSERT_TRUE(aside.moveAside(error)) << error.message();
-        const auto during = contentsOf(folder.path());
-        ASSERT_EQ(during.size(), 1u);
-        EXPECT_TRUE(during.begin()->first.startsWith(u'.')) << "a hidden name";
-        EXPECT_EQ(during.begin()->second, old);
-        aside.putBack();
-    }
-    EXPECT_EQ(contentsOf(folder.path()), (std::map<QString, QByteArray>{{"calc.zyg", old}}));
-
-    {
-        zyg::OldFileAside aside(zyg::saveTargetOf(sheet));
-        std::error_code error;
-        ASSERT_TRUE(aside.moveAside(error)) << error.message();
-        write(sheet, "new sheet");
-    }
-    EXPECT_EQ(contentsOf(folder.path()), (std::map<QString, QByteArray>{{"calc.zyg", "new sheet"}}))
-        << "the new file kept its name and the old one went";
+    write(sheet + QStringLiteral("1.zy"), "old state");
+    write(folder.filePath(QStringLiteral(".new-sheet")), "new sheet");
+    zyg::test::WatchedSteps steps;
+    steps.refused = 1;
+    std::error_code error;
+    EXPECT_EQ(zyg::replacePair(
+                  zyg::saveTargetOf(sheet), zyg::saveTargetOf(sheet + QStringLiteral("1.zy")),
+                  QFileInfo(folder.filePath(QStringLiteral(".new-sheet"))).filesystemFilePath(), {},
+                  steps, error),
+              PairReplacement::OldSheetNotHeld);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(contentsOf(folder.path()),
+              (std::map<QString, QByteArray>{
+                  {".new-sheet", "new sheet"}, {"calc.zyg", old}, {"calc.zyg1.zy", "old state"}}));
 }
 
 } // namespace

@@ -55,9 +55,9 @@ TEST(KeptSheetFolder, TheStateHomeWhenAbsoluteElseTheOneUnderHome) {
         SCOPED_TRACE(c.stateHome.value_or("(unset)").toStdString());
         const StateHome home(c.stateHome);
         EXPECT_EQ(zyg::keptSheetFolder(), c.folder);
-        const zyg::SheetFilePair pair = zyg::keptSheetPair();
-        EXPECT_EQ(pair.sheetPath, c.folder + QStringLiteral("/derniere-feuille.zyg"));
-        EXPECT_EQ(pair.statePath, c.folder + QStringLiteral("/derniere-feuille.zyg1.zy"));
+        zyg::SheetView sheet;
+        const zyg::SheetKeeper keeper(*sheet.document(), [] { return zyg::StateRecord{}; });
+        EXPECT_EQ(QFileInfo(keeper.slotFolder()).path(), c.folder);
     }
 }
 
@@ -82,17 +82,14 @@ protected:
     // The kept pair read back as a load reads it, or none.
     std::optional<zyg::LoadedSheet> kept() const {
         try {
-            return zyg::readSheetPair(zyg::keptSheetPair());
+            const std::optional<zyg::SheetFilePair> pair = keeper_->lastKeep();
+            return pair ? std::optional(zyg::readSheetPair(*pair)) : std::nullopt;
         } catch (const zyg::SheetFileError&) {
             return std::nullopt;
         }
     }
 
-    void removeKeptPair() const {
-        const zyg::SheetFilePair pair = zyg::keptSheetPair();
-        QFile::remove(pair.sheetPath);
-        QFile::remove(pair.statePath);
-    }
+    void removeKeptPair() const { QDir(keeper_->slotFolder()).removeRecursively(); }
 
     QStringList everythingUnder(const QString& folder) const {
         QStringList found;
@@ -130,9 +127,19 @@ TEST_F(SheetKeep, KeptPairLoadsBackAsTheSheetAndStateThatWereShown) {
     EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions());
+    const QString slot = QFileInfo(keeper().slotFolder()).fileName();
     EXPECT_EQ(everythingUnder(folder.filePath()),
-              (QStringList{QStringLiteral("derniere-feuille.zyg"),
-                           QStringLiteral("derniere-feuille.zyg1.zy")}));
+              (QStringList{slot, slot + QStringLiteral("/00000001"),
+                           slot + QStringLiteral("/00000001/feuille.zyg"),
+                           slot + QStringLiteral("/00000001/feuille.zyg1.zy")}));
+
+    // The next keep takes the next number, and the one before goes.
+    sheet.appendLine(QStringLiteral("+ 1"));
+    ASSERT_TRUE(keeper().keepIfChanged());
+    EXPECT_EQ(everythingUnder(folder.filePath()),
+              (QStringList{slot, slot + QStringLiteral("/00000002"),
+                           slot + QStringLiteral("/00000002/feuille.zyg"),
+                           slot + QStringLiteral("/00000002/feuille.zyg1.zy")}));
 }
 
 // The timer's slot is run by hand: a keep writes only after a change of the

@@ -56,9 +56,9 @@ SheetFilePair keptSheetPair() {
 }
 
 SheetKeeper::SheetKeeper(const QTextDocument& sheet, std::function<StateRecord()> state,
-                         QObject* parent)
+                         std::chrono::milliseconds period, QObject* parent)
     : QObject(parent), sheet_(sheet), state_(std::move(state)),
-      keptState_(packStateRecord(state_())) {
+      keptState_(packStateRecord(state_())), period_(period) {
     connect(&sheet_, &QTextDocument::contentsChanged, this, [this] { sheetChanged_ = true; });
     // No need to wake the system at the exact second.
     timer_.setTimerType(Qt::VeryCoarseTimer);
@@ -74,8 +74,8 @@ void SheetKeeper::markKept() {
     keptState_ = packStateRecord(state_());
 }
 
-void SheetKeeper::startPeriodicKeep(std::chrono::milliseconds period) {
-    timer_.start(period);
+void SheetKeeper::startPeriodicKeep() {
+    timer_.start(period_);
 }
 
 bool SheetKeeper::keepIfChanged() noexcept {

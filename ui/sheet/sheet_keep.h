@@ -36,9 +36,10 @@ public:
     // what changed since.
     static constexpr std::chrono::seconds keepPeriod{30};
 
-    // state: the record that the calculator's state is kept as.
+    // state: the record that the calculator's state is kept as; period: how
+    // often the periodic keep runs once started.
     SheetKeeper(const QTextDocument& sheet, std::function<StateRecord()> state,
-                QObject* parent = nullptr);
+                std::chrono::milliseconds period = keepPeriod, QObject* parent = nullptr);
 
     // Whether the sheet or the state changed since the last keep, or since
     // the start when nothing has been kept yet: a run in which nothing
@@ -47,7 +48,7 @@ public:
     // The pair now holds what is shown, as after it has been read back.
     void markKept();
     // Keeps every period from now on, when something changed.
-    void startPeriodicKeep(std::chrono::milliseconds period = keepPeriod);
+    void startPeriodicKeep();
     bool keepsPeriodically() const { return timer_.isActive(); }
 
 public slots:
@@ -61,6 +62,7 @@ private:
     std::function<StateRecord()> state_;
     bool sheetChanged_ = false;
     StateRecordBytes keptState_{};
+    std::chrono::milliseconds period_;
     QTimer timer_;
 };
 

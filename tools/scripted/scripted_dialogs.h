@@ -6,7 +6,9 @@
 
 #include "ui/common/dialogs.h"
 
+#include <cstddef>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace zyg {
@@ -70,6 +72,9 @@ public:
     bool choosePrinter(QPrinter& printer) override;
     std::optional<QString> askNumber(const QString& number, const QString& refusal) override;
     std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) override;
+    // Marks the progress under way, if any, as cancelled: its work stops at
+    // its next step.
+    void cancelProgress() override;
 
 private:
     class ScriptedProgress;
@@ -84,6 +89,7 @@ private:
     QStringList fileDialogs_;
     std::vector<NumberDialog> numberDialogs_;
     std::vector<Progress> progresses_;
+    std::optional<std::size_t> running_; // in progresses_, while its report lives
     int printDialogs_ = 0;
 };
 

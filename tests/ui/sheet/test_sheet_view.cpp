@@ -329,10 +329,20 @@ INSTANTIATE_TEST_SUITE_P(
         SpanCase{"a drop",
                  [](zyg::SheetView& sheet) {
                      sheet.setReadOnly(false);
+                     sheet.resize(290, 359);
+                     sheet.show();
+                     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
                      QMimeData text;
                      text.setText(QStringLiteral("9\n8"));
-                     QDropEvent drop(QPointF(sheet.cursorRect().center()), Qt::CopyAction, &text,
-                                     Qt::LeftButton, Qt::NoModifier);
+                     // As a drag over the sheet ends there: it enters, moves, drops.
+                     const QPointF at(sheet.cursorRect().center());
+                     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &text, Qt::LeftButton,
+                                           Qt::NoModifier);
+                     QApplication::sendEvent(sheet.viewport(), &enter);
+                     QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &text, Qt::LeftButton,
+                                         Qt::NoModifier);
+                     QApplication::sendEvent(sheet.viewport(), &move);
+                     QDropEvent drop(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
                      QApplication::sendEvent(sheet.viewport(), &drop);
                      ASSERT_TRUE(drop.isAccepted());
                  },

@@ -576,6 +576,31 @@ class RealWindow(unittest.TestCase):
         self.quit_and_check()
         self.assertEqual(self.files_under(self.work), ["image.bmp", "viscosite.tab"])
 
+    def test_keep_past_the_file_size_limit_fails_quietly(self):
+        """A kept sheet larger than the process may write is not kept: the
+        program ends with success, and the pair kept before is left whole."""
+        def small_files():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (2048, 2048))
+
+        state_home = tempfile.mkdtemp(prefix="state-", dir=self.desktop.root)
+        folder = os.path.join(state_home, "zyg-calculette")
+        os.makedirs(folder)
+        kept = (b"-FEUILLE DE CALCUL-\r\n" + b" 12\r\n" * 1000, state_record(" 15"))
+        for name, data in zip(KEPT_NAMES, kept):
+            with open(os.path.join(folder, name), "wb") as out:
+                out.write(data)
+        self.start(env={"XDG_STATE_HOME": state_home}, preexec=small_files)
+        self.main_window()
+        self.desktop.keys("ctrl+shift+F1")
+        self.wait_display("15")
+        self.desktop.keys("plus", "4", "equal")
+        self.wait_display("19")
+        self.quit_and_check()
+        for name, data in zip(KEPT_NAMES, kept):
+            with open(os.path.join(folder, name), "rb") as read:
+                self.assertEqual(read.read(), data, name)
+        self.assertEqual(sorted(os.listdir(folder)), sorted(KEPT_NAMES))
+
     def test_sigterm_during_an_export_cancels_it_and_ends(self):
         """SIGTERM while a long export runs stops it at its next page: no
         PDF is left, and the program ends with success, the sheet kept."""

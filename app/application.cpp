@@ -4,6 +4,7 @@
 #include "app/end_signals.h"
 #include "app/remembered_options.h"
 #include "ui/about/about_window.h"
+#include "ui/common/dialogs.h"
 #include "ui/sheet/kept_slot.h"
 #include "ui/sheet/sheet_keep.h"
 #include "ui/viscosity/viscosity_window.h"
@@ -47,10 +48,11 @@ QTranslator* useFrenchToolkitTexts() {
     return translator;
 }
 
-Application::Application(Dialogs& dialogs) : dialogs_(dialogs) {
+Application::Application(Dialogs& dialogs, std::chrono::milliseconds keepPeriod)
+    : dialogs_(dialogs) {
     // Every window without an icon of its own takes the application's.
     QApplication::setWindowIcon(applicationIcon());
-    mainWindow_ = std::make_unique<MainWindow>(dialogs, this);
+    mainWindow_ = std::make_unique<MainWindow>(dialogs, this, nullptr, keepPeriod);
 }
 
 // The windows shown from the main window go first.
@@ -82,8 +84,13 @@ void Application::keepSheetWhenEnding() {
                      [this](QSessionManager&) { sessionEnding(); });
 #endif
     // Every event loop ends, those of open dialogs too, and the one of the
-    // program then ends as after the Quit item.
-    endSignals_ = std::make_unique<EndSignals>([] { QCoreApplication::exit(0); });
+    // program then ends as after the Quit item. A print or an export under
+    // way stops at its next page, as if cancelled, and leaves an earlier file
+    // as it was.
+    endSignals_ = std::make_unique<EndSignals>([this] {
+        dialogs_.cancelProgress();
+        QCoreApplication::exit(0);
+    });
     // The slots of the last runs stay, with the last complete keep of each.
     KeptSlot::tidy(keptSheetFolder());
     keeper.startPeriodicKeep();

@@ -8,6 +8,7 @@
 #include "ui/main/main_window.h"
 
 #include <QString>
+#include <chrono>
 #include <memory>
 
 class QTranslator;
@@ -23,8 +24,10 @@ class ViscosityWindow;
 class Application : public OtherWindows {
 public:
     // Gives every window the application icon and creates the main window;
-    // the windows use these dialogs for every box.
-    explicit Application(Dialogs& dialogs);
+    // the windows use these dialogs for every box. keepPeriod: how often the
+    // sheet is kept while the program runs, once keepSheetWhenEnding is asked.
+    explicit Application(Dialogs& dialogs,
+                         std::chrono::milliseconds keepPeriod = SheetKeeper::keepPeriod);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

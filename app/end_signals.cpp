@@ -35,6 +35,12 @@ void giveBack(int signal, SignalHandler previous) {
 
 } // namespace
 
+void letOversizedWritesFail() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 EndSignals::EndSignals(std::function<void()> end, QObject* parent)
     : QObject(parent), end_(std::move(end)) {
     endRequested = 0;

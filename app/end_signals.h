@@ -42,4 +42,10 @@ private:
     QTimer timer_;
 };
 
+// A write past the file-size limit (RLIMIT_FSIZE) fails, so that the save,
+// the export or the keep that made it takes its failure path (a box, or the
+// next keep), where the system would otherwise end the program with
+// SIGXFSZ. Only where the system has that signal.
+void letOversizedWritesFail();
+
 } // namespace zyg

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -97,8 +98,8 @@ protected:
     }
 
     // The program as main() starts it.
-    void startProgram() {
-        ASSERT_NO_FATAL_FAILURE(startApplication());
+    void startProgram(std::chrono::milliseconds keepPeriod = zyg::SheetKeeper::keepPeriod) {
+        ASSERT_NO_FATAL_FAILURE(startApplication(keepPeriod));
         application->keepSheetWhenEnding();
         dialogs = {};
     }
@@ -135,36 +136,72 @@ private:
     QByteArray earlierStateHome_;
 };
 
-TEST_F(KeepAtEnd, EveryWayOfEndingKeepsThePair) {
-    const struct {
-        const char* way;
-        std::function<void()> end;
-    } ways[] = {
-        {"the Quit item", [this] { choose(MenuCommand::Quit); }},
-        {"Ctrl+Q", [this] { QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier); }},
-        // As the window manager asks it to close (WM_DELETE_WINDOW).
-        {"the window closed", [this] { window().windowHandle()->close(); }},
-        {"SIGTERM", [] { std::raise(SIGTERM); }},
-        {"SIGINT", [] { std::raise(SIGINT); }},
-    };
-    for (const auto& w : ways) {
-        SCOPED_TRACE(w.way);
-        QDir(zyg::keptSheetFolder()).removeRecursively();
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        type("12+3=*2=");
-        const QString shownSheet = sheetText();
-        ASSERT_EQ(display(), QStringLiteral("30"));
-        const zyg::StateRecord record = recordAfterTyping("12+3=*2=");
+// Each way in a test of its own, which CTest runs in a process of its own:
+// a signal then reaches the handling of this program alone, not one that an
+// earlier application of the same process left behind.
+enum class Ending { QuitItem, CtrlQ, WindowClosed, Sigterm, Sigint };
 
-        EXPECT_EQ(runUntilEnded(w.end), 0);
-        const std::optional<zyg::SheetFilePair> pair = newestKeep();
-        ASSERT_TRUE(pair);
-        const zyg::LoadedSheet kept = zyg::readSheetPair(*pair);
-        EXPECT_EQ(kept.text, QString(shownSheet + u'\n').replace(u'\n', QStringLiteral("\r\n")));
-        EXPECT_EQ(zyg::packStateRecord(kept.state), zyg::packStateRecord(record));
-        EXPECT_TRUE(dialogs.boxes().empty()) << "ending shows nothing";
-        closeWindows();
+class EndingKeepsThePair : public KeepAtEnd, public ::testing::WithParamInterface<Ending> {
+protected:
+    std::function<void()> endOf(Ending way) {
+        switch (way) {
+        case Ending::QuitItem:
+            return [this] { choose(MenuCommand::Quit); };
+        case Ending::CtrlQ:
+            return [this] { QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier); };
+        case Ending::WindowClosed:
+            // As the window manager asks it to close (WM_DELETE_WINDOW).
+            return [this] { window().windowHandle()->close(); };
+        case Ending::Sigterm:
+            return [] { std::raise(SIGTERM); };
+        case Ending::Sigint:
+            return [] { std::raise(SIGINT); };
+        }
+        return {};
     }
+};
+
+TEST_P(EndingKeepsThePair, WithTheSheetAndTheState) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    type("12+3=*2=");
+    const QString shownSheet = sheetText();
+    ASSERT_EQ(display(), QStringLiteral("30"));
+    const zyg::StateRecord record = recordAfterTyping("12+3=*2=");
+
+    EXPECT_EQ(runUntilEnded(endOf(GetParam())), 0);
+    const std::optional<zyg::SheetFilePair> pair = newestKeep();
+    ASSERT_TRUE(pair);
+    const zyg::LoadedSheet kept = zyg::readSheetPair(*pair);
+    EXPECT_EQ(kept.text, QString(shownSheet + u'\n').replace(u'\n', QStringLiteral("\r\n")));
+    EXPECT_EQ(zyg::packStateRecord(kept.state), zyg::packStateRecord(record));
+    EXPECT_TRUE(dialogs.boxes().empty()) << "ending shows nothing";
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Ending>& info) {
+    static const char* const names[] = {"QuitItem", "CtrlQ", "WindowClosed", "Sigterm", "Sigint"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndingKeepsThePair,
+                         ::testing::Values(Ending::QuitItem, Ending::CtrlQ, Ending::WindowClosed,
+                                           Ending::Sigterm, Ending::Sigint),
+                         nameOf);
+
+// While the program runs, each keep period writes the pair when something
+// changed, without the program ending.
+TEST_F(KeepAtEnd, ThePeriodicKeepWritesWhileTheProgramRuns) {
+    ASSERT_NO_FATAL_FAILURE(startProgram(std::chrono::milliseconds(50)));
+    type("12+3=");
+    const auto keptEnding = [](const char* last) {
+        return [last] {
+            const std::optional<PairBytes> kept = keptBytes();
+            return kept && kept->sheet.endsWith(last);
+        };
+    };
+    EXPECT_TRUE(QTest::qWaitFor(keptEnding("EGAL   = 15\r\n"), 20'000));
+    type("*2=");
+    EXPECT_TRUE(QTest::qWaitFor(keptEnding("EGAL   = 30\r\n"), 20'000));
+    EXPECT_TRUE(dialogs.boxes().empty());
 }
 
 // The session manager's request for the program's data before the session

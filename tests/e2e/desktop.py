@@ -117,10 +117,15 @@ class Desktop:
             if write_end is not None:
                 os.close(write_end)
 
-    def spawn(self, command, env=None, **options):
-        process = subprocess.Popen(
-            command, env=env or self.env, preexec_fn=_die_with_parent, **options
-        )
+    def spawn(self, command, env=None, preexec=None, **options):
+        """preexec: run in the child before the command, after the child is
+        made to die with this process (resource limits, for instance)."""
+        def prepare():
+            _die_with_parent()
+            if preexec is not None:
+                preexec()
+
+        process = subprocess.Popen(command, env=env or self.env, preexec_fn=prepare, **options)
         self.processes.append(process)
         return process
 
@@ -240,7 +245,7 @@ class Desktop:
 class Program:
     """The calculator started in a desktop, its output kept in files."""
 
-    def __init__(self, desktop, command, cwd, env=None):
+    def __init__(self, desktop, command, cwd, env=None, preexec=None):
         self.desktop = desktop
         self.logs = tempfile.mkdtemp(prefix="zyg-e2e-log-", dir=desktop.root)
         self.stdout_path = os.path.join(self.logs, "stdout")
@@ -250,7 +255,7 @@ class Program:
         environment.update(env or {})
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
             self.process = desktop.spawn(command, env=environment, cwd=cwd, stdout=out,
-                                         stderr=err, stdin=subprocess.DEVNULL)
+                                         stderr=err, stdin=subprocess.DEVNULL, preexec=preexec)
 
     def stderr(self):
         with open(self.stderr_path, encoding="utf-8", errors="replace") as err:

@@ -11,6 +11,7 @@ import argparse
 import json
 import os
 import re
+import resource
 import shutil
 import signal
 import struct
@@ -92,11 +93,12 @@ class RealWindow(unittest.TestCase):
 
     # Helpers -------------------------------------------------------------
 
-    def start(self, with_picture=True, env=None):
+    def start(self, with_picture=True, env=None, preexec=None):
         if with_picture:
             for name in ("image.bmp", "viscosite.tab"):
                 shutil.copy(os.path.join(OPTIONS.run_dir, name), self.work)
-        self.program = Program(self.desktop, [OPTIONS.program], cwd=self.work, env=env)
+        self.program = Program(self.desktop, [OPTIONS.program], cwd=self.work, env=env,
+                               preexec=preexec)
         return self.program
 
     def tree(self):
@@ -569,6 +571,94 @@ class RealWindow(unittest.TestCase):
                                  before)
                 self.assertEqual(self.files_under(self.work), ["image.bmp", "viscosite.tab"])
                 self.assertFalse(os.path.exists("/proc/zyg-calculette"))
+
+    # Exports under a file-size limit and ended by a signal -------------------
+
+    def export_to(self, window, name):
+        """Ctrl+E, then name confirmed in the export dialog."""
+        self.desktop.focus(window)
+        self.desktop.keys("ctrl+e")
+        title = "EXPORTER LA FEUILLE EN PDF..."
+        dialog = self.desktop.wait_for_window(title)
+        self.desktop.focus(dialog)
+        self.desktop.keys("ctrl+a")
+        self.desktop.type_text(name)
+        self.desktop.keys("Return")
+        wait_until(lambda: not self.desktop.visible_windows("^" + re.escape(title)), 10,
+                   "the export dialog to close")
+
+    def test_export_past_the_file_size_limit_shows_its_box(self):
+        """A PDF larger than the process may write fails with the export's
+        box; the program goes on and ends as usual."""
+        def small_files():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (2048, 2048))
+
+        self.start(preexec=small_files)
+        window = self.main_window()
+        self.desktop.keys("1", "2", "plus", "3", "equal")
+        self.wait_display("15")
+        self.export_to(window, "feuille.pdf")
+        box = self.desktop.wait_for_window("Erreur")
+        self.assertTrue(self.program.running())
+        self.desktop.focus(box)
+        self.desktop.keys("Return")
+        wait_until(lambda: not self.desktop.visible_windows("^Erreur$"), 10, "the box to close")
+        self.quit_and_check()
+        self.assertEqual(self.files_under(self.work), ["image.bmp", "viscosite.tab"])
+
+    def test_keep_past_the_file_size_limit_fails_quietly(self):
+        """A kept sheet larger than the process may write is not kept: the
+        program ends with success, and the pair kept before is left whole."""
+        def small_files():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (2048, 2048))
+
+        state_home = tempfile.mkdtemp(prefix="state-", dir=self.desktop.root)
+        folder = os.path.join(state_home, "zyg-calculette")
+        os.makedirs(folder)
+        kept = (b"-FEUILLE DE CALCUL-\r\n" + b" 12\r\n" * 1000, state_record(" 15"))
+        for name, data in zip(KEPT_NAMES, kept):
+            with open(os.path.join(folder, name), "wb") as out:
+                out.write(data)
+        self.start(env={"XDG_STATE_HOME": state_home}, preexec=small_files)
+        self.main_window()
+        self.desktop.keys("ctrl+shift+F1")
+        self.wait_display("15")
+        self.desktop.keys("plus", "4", "equal")
+        self.wait_display("19")
+        self.quit_and_check()
+        for name, data in zip(KEPT_NAMES, kept):
+            with open(os.path.join(folder, name), "rb") as read:
+                self.assertEqual(read.read(), data, name)
+        self.assertEqual(sorted(os.listdir(folder)), sorted(KEPT_NAMES))
+
+    def test_sigterm_during_an_export_cancels_it_and_ends(self):
+        """SIGTERM while a long export runs stops it at its next page: no
+        PDF is left, and the program ends with success, the sheet kept."""
+        state_home = tempfile.mkdtemp(prefix="state-", dir=self.desktop.root)
+        folder = os.path.join(state_home, "zyg-calculette")
+        os.makedirs(folder)
+        # Some 3 300 pages: seconds of work.
+        sheet = b"-FEUILLE DE CALCUL-\r\n" + b" 12\r\n" * 200_000
+        kept = (sheet, state_record(" 15"))
+        for name, data in zip(KEPT_NAMES, kept):
+            with open(os.path.join(folder, name), "wb") as out:
+                out.write(data)
+        self.start(env={"XDG_STATE_HOME": state_home})
+        window = self.main_window()
+        self.desktop.keys("ctrl+shift+F1")
+        self.wait_display("15")
+        self.export_to(window, "longue.pdf")
+        # The progress dialog, titled as the main window, shows after half a
+        # second of work.
+        wait_until(lambda: len(self.desktop.visible_windows("^" + re.escape(TITLE) + "$")) > 1,
+                   20, "the progress dialog")
+        self.program.process.send_signal(signal.SIGTERM)
+        self.assertEqual(self.program.wait_exit(5), 0)
+        self.assertEqual(self.program.stderr(), "")
+        self.assertEqual(self.files_under(self.work), ["image.bmp", "viscosite.tab"])
+        for name, data in zip(KEPT_NAMES, kept):
+            with open(os.path.join(folder, name), "rb") as read:
+                self.assertEqual(read.read(), data, name)
 
     @staticmethod
     def files_under(folder):

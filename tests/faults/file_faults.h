@@ -138,6 +138,22 @@ private:
     bool mounted_ = false;
 };
 
+// Creates empty files in `folder` until the file system has no inode left,
+// then frees `free` of them.
+inline void useInodesLeaving(const QString& folder, int free) {
+    QStringList made;
+    for (;;) {
+        QFile file(folder + QStringLiteral("/inode") + QString::number(made.size()));
+        if (!file.open(QIODevice::WriteOnly)) {
+            break;
+        }
+        made.append(file.fileName());
+    }
+    for (int i = 0; i < free; ++i) {
+        ASSERT_TRUE(QFile::remove(made.takeLast()));
+    }
+}
+
 #define REQUIRE_MOUNTED(fileSystem)                                                                \
     if (!(fileSystem).mounted()) {                                                                 \
         GTEST_SKIP() << "needs root and the right to mount a tmpfs (mount -t tmpfs)";              \

@@ -106,6 +106,28 @@ TEST_F(ExportFaults, IntoAMissingFolder) {
     EXPECT_EQ(contentsOf(folder.path()), before);
 }
 
+// A link that leads into a folder that is not there is told as that folder,
+// not as a folder that refuses new files.
+TEST_F(ExportFaults, ThroughALinkIntoAMissingFolder) {
+    ASSERT_TRUE(QFile::link(path("nulle-part/releve.pdf"), path("lien.pdf")));
+    const auto before = contentsOf(folder.path());
+    EXPECT_EQ(exportAs(path("lien.pdf")),
+              QStringList{failure(path("lien.pdf"), "le dossier n'existe pas.")});
+    EXPECT_EQ(contentsOf(folder.path()), before);
+}
+
+// Room for bytes but no inode for the new file: the disk is full, as a save
+// says, and not a folder that refuses new files.
+TEST_F(ExportFaults, OntoADiskWithNoInodeLeft) {
+    SmallFileSystem small(path("sans-inode"), QStringLiteral("size=1m,nr_inodes=32"));
+    REQUIRE_MOUNTED(small);
+    faults::useInodesLeaving(path("sans-inode"), 0);
+    const auto before = contentsOf(folder.path());
+    const QString pdf = path("sans-inode/releve.pdf");
+    EXPECT_EQ(exportAs(pdf), QStringList{failure(pdf, "Disque plein.")});
+    EXPECT_EQ(contentsOf(folder.path()), before);
+}
+
 TEST_F(ExportFaults, OntoANameTakenByAFolder) {
     ASSERT_TRUE(QDir().mkdir(path("releve.pdf")));
     const auto before = contentsOf(folder.path());

@@ -209,22 +209,6 @@ TEST_F(HostileSaves, AFileOfTheSavedPairThatOnlyAnotherUserMayReplace) {
     expectWorkingOn();
 }
 
-// Creates empty files in `folder` until the file system has no inode left,
-// then frees `free` of them.
-void useInodesLeaving(const QString& folder, int free) {
-    QStringList made;
-    for (;;) {
-        QFile file(folder + QStringLiteral("/inode") + QString::number(made.size()));
-        if (!file.open(QIODevice::WriteOnly)) {
-            break;
-        }
-        made.append(file.fileName());
-    }
-    for (int i = 0; i < free; ++i) {
-        ASSERT_TRUE(QFile::remove(made.takeLast()));
-    }
-}
-
 // A file system with room for bytes but no inode for a new file: the state
 // file's failure said "Accès au fichier refusé." instead of the full disk.
 TEST_F(HostileSaves, NoInodeLeftIsAFullDisk) {
@@ -234,10 +218,10 @@ TEST_F(HostileSaves, NoInodeLeftIsAFullDisk) {
     const PairBytes earlier = saveEarlierPair(sheet);
     // With one inode, the sheet file's new copy takes it and the state
     // file's finds none; with none, the sheet file's finds none.
-    useInodesLeaving(path("small"), 1);
+    faults::useInodesLeaving(path("small"), 1);
     expectRefused(sheet, earlier, QStringLiteral("general: Disque plein."),
                   QStringLiteral("one inode left"));
-    useInodesLeaving(path("small"), 0);
+    faults::useInodesLeaving(path("small"), 0);
     click("+4=");
     const std::size_t seen = dialogs.boxes().size();
     save(sheet);

@@ -7,6 +7,7 @@
 // As root a tmpfs is mounted on the state folder, as for the saves; without
 // the right to mount the cases are skipped.
 #include "tests/faults/file_faults.h"
+#include "ui/sheet/sheet_files.h"
 #include "ui/sheet/sheet_keep.h"
 
 #include <QByteArray>
@@ -87,6 +88,29 @@ TEST_F(KeepFaults, KeepOntoAFullStateFolder) {
     for (int i = 0; i < 1000; ++i) {
         window->controls().sheet->appendLine(QStringLiteral("+ 1"));
     }
+    expectFailedKeep(earlier);
+
+    ASSERT_TRUE(filler.remove());
+    EXPECT_TRUE(keeper().keepIfChanged()) << "once there is room again";
+    EXPECT_NE(kept(), earlier);
+}
+
+// Room for the new sheet file, none for the state file written after it:
+// half a pair is never kept.
+TEST_F(KeepFaults, KeepWhoseStateFileFindsTheStateFolderFull) {
+    SmallFileSystem folder(path("state/zyg-calculette"));
+    REQUIRE_MOUNTED(folder);
+    const PairBytes earlier = keepEarlierPair();
+    QFile filler(zyg::keptSheetFolder() + QStringLiteral("/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray page(4096, 'x');
+    while (filler.write(page) == page.size()) {
+    }
+    // One page left: the sheet, of a few lines, takes it.
+    ASSERT_TRUE(filler.resize(filler.size() / 4096 * 4096 - 4096));
+    filler.close();
+    click("+4=");
+    ASSERT_LT(zyg::sheetFileSize(*window->controls().sheet->document()), 4096);
     expectFailedKeep(earlier);
 
     ASSERT_TRUE(filler.remove());

@@ -8,12 +8,14 @@
 #include "app/application.h"
 #include "tools/scripted/scripted_dialogs.h"
 #include "ui/main/main_window.h"
+#include "ui/sheet/sheet_keep.h"
 
 #include <QDir>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -56,9 +58,9 @@ protected:
 
     // The windows as the program starts them, in `application`: the main
     // window shown centred and active. Any earlier ones are closed first.
-    void startApplication() {
+    void startApplication(std::chrono::milliseconds keepPeriod = SheetKeeper::keepPeriod) {
         closeWindows();
-        application = std::make_unique<Application>(dialogs);
+        application = std::make_unique<Application>(dialogs, keepPeriod);
         application->showMainWindow();
         application->mainWindow().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&application->mainWindow()));

@@ -120,10 +120,16 @@ public:
         return nullptr;
     }
 
-    // The main window after 12 + 3 = * 2 =, with a status text.
+    // The main window after 12 + 3 = * 2 = and a save, which greys the "C"
+    // key out, with a status text.
     QWidget* mainWindow() {
         QWidget* window = shown("Form1");
         QTest::keyClicks(QApplication::focusWidget(), "12+3=*2=");
+        zyg::MainWindow& main = application_->mainWindow();
+        dialogs_.queueFile(folder_.filePath(QStringLiteral("theme.zyg")));
+        main.activateMenuItem(main.menuItem(zyg::MenuCommand::Save));
+        const QPushButton* clearEntry = key(window, QStringLiteral("C"));
+        EXPECT_TRUE(clearEntry != nullptr && !clearEntry->isEnabled()) << "the C key greyed out";
         window->findChild<QStatusBar*>()->showMessage(QStringLiteral("Remise à ZERO..."));
         return window;
     }
@@ -153,13 +159,14 @@ void saveScreenshot(QWidget* window, const QString& name) {
         window->grab().save(folder + QStringLiteral("/theme-") + name + QStringLiteral(".png")));
 }
 
-// Every visible, enabled control of the window that shows a text; gives the
+// Every visible control of the window that shows a text, greyed-out ones
+// included (a key that took the theme's own grey would not read); gives the
 // lowest contrast found, with the control's name.
 std::pair<double, QString> checkContrasts(QWidget* window, const QString& where) {
     std::pair<double, QString> lowest{21, QString()};
     int measured = 0;
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (!control->isVisible() || !control->isEnabled()) {
+        if (!control->isVisible()) {
             continue;
         }
         const std::optional<TextContrast> found = measureTextContrast(*control);

@@ -109,8 +109,14 @@ std::optional<QString> ScriptedDialogs::askVatRate(const QString& rate) {
 // there is the work as it went; the record outlives the report.
 class ScriptedDialogs::ScriptedProgress : public ProgressReport {
 public:
-    ScriptedProgress(std::vector<Progress>& all, std::optional<int> cancelAt)
-        : all_(all), index_(all.size() - 1), cancelAt_(cancelAt) {}
+    ScriptedProgress(std::vector<Progress>& all, std::optional<int> cancelAt,
+                     std::optional<std::size_t>& running)
+        : all_(all), index_(all.size() - 1), cancelAt_(cancelAt), running_(running) {
+        running_ = index_;
+    }
+    ~ScriptedProgress() override { running_.reset(); }
+    ScriptedProgress(const ScriptedProgress&) = delete;
+    ScriptedProgress& operator=(const ScriptedProgress&) = delete;
 
     bool reached(int done) override {
         Progress& progress = all_[index_];
@@ -125,6 +131,7 @@ private:
     std::vector<Progress>& all_;
     std::size_t index_;
     std::optional<int> cancelAt_;
+    std::optional<std::size_t>& running_;
 };
 
 std::unique_ptr<ProgressReport> ScriptedDialogs::startProgress(const QString& text, int total) {
@@ -134,7 +141,13 @@ std::unique_ptr<ProgressReport> ScriptedDialogs::startProgress(const QString& te
         progressCancels_.pop_front();
     }
     progresses_.push_back({text, total, 0, false});
-    return std::make_unique<ScriptedProgress>(progresses_, cancelAt);
+    return std::make_unique<ScriptedProgress>(progresses_, cancelAt, running_);
+}
+
+void ScriptedDialogs::cancelProgress() {
+    if (running_) {
+        progresses_[*running_].cancelled = true;
+    }
 }
 
 } // namespace zyg

@@ -6,7 +6,9 @@
 
 #include "ui/common/dialogs.h"
 
+#include <cstddef>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace zyg {
@@ -76,6 +78,9 @@ public:
     const QStringList& vatRateDialogsShown() const { return vatRateDialogs_; }
     std::optional<QString> askVatRate(const QString& rate) override;
     std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) override;
+    // Marks the progress under way, if any, as cancelled: its work stops at
+    // its next step.
+    void cancelProgress() override;
 
 private:
     class ScriptedProgress;
@@ -92,6 +97,7 @@ private:
     QStringList fileDialogs_;
     std::vector<NumberDialog> numberDialogs_;
     std::vector<Progress> progresses_;
+    std::optional<std::size_t> running_; // in progresses_, while its report lives
     int printDialogs_ = 0;
 };
 

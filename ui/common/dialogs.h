@@ -75,6 +75,9 @@ public:
     // Shows the progress of a work of total steps (a dialog with a cancel
     // button, for as long as the report lives, once the work lasts).
     virtual std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) = 0;
+    // Cancels the work whose progress is shown, as its cancel button does:
+    // the work stops at its next step. Nothing when no work is under way.
+    virtual void cancelProgress() = 0;
 };
 
 // Appends "." unless the text ends with "." or a character before it in the

@@ -97,8 +97,9 @@ void keepNoFileDialogSettings() {
 // updates a second are enough for the eye and the hand.
 class DialogProgress : public ProgressReport {
 public:
-    DialogProgress(const QString& text, int total)
+    DialogProgress(const QString& text, int total, QPointer<QProgressDialog>& running)
         : dialog_(text, QStringLiteral("Annuler"), 0, total, QApplication::activeWindow()) {
+        running = &dialog_;
         dialog_.setObjectName(QStringLiteral("ProgressDialog1"));
         dialog_.setWindowTitle(QString::fromLatin1(applicationTitle));
         dialog_.setWindowModality(Qt::ApplicationModal);
@@ -289,7 +290,13 @@ std::optional<QString> QtDialogs::askVatRate(const QString& rate) {
 }
 
 std::unique_ptr<ProgressReport> QtDialogs::startProgress(const QString& text, int total) {
-    return std::make_unique<DialogProgress>(text, total);
+    return std::make_unique<DialogProgress>(text, total, progress_);
+}
+
+void QtDialogs::cancelProgress() {
+    if (progress_) {
+        progress_->cancel();
+    }
 }
 
 } // namespace zyg

@@ -4,6 +4,9 @@
 
 #include "ui/common/dialogs.h"
 
+#include <QPointer>
+#include <QProgressDialog>
+
 namespace zyg {
 
 class QtDialogs : public Dialogs {
@@ -17,6 +20,11 @@ public:
     std::optional<QString> askNumber(const QString& number, const QString& refusal) override;
     std::optional<QString> askVatRate(const QString& rate) override;
     std::unique_ptr<ProgressReport> startProgress(const QString& text, int total) override;
+    void cancelProgress() override;
+
+private:
+    // The progress dialog of the work under way, while its report lives.
+    QPointer<QProgressDialog> progress_;
 };
 
 } // namespace zyg

@@ -19,17 +19,17 @@ std::string utf8(const QString& text) {
 } // namespace
 
 void CorrectionCommands::takeNumber() {
-    calculator_.takeNumberFromLine(utf8(sheet_.line(sheet_.caretLine())));
+    calculator_.takeNumberFromLine(utf8(sheet_.line(sheet_.firstSelectedLine())));
 }
 
 void CorrectionCommands::correctNumber() {
     const int spanStart = sheet_.spanStart();
-    const int caret = sheet_.caretLine();
-    if (caret < spanStart) {
-        calculator_.refuseLineBeforeSpan(utf8(sheet_.line(caret)));
+    const int line = sheet_.firstSelectedLine();
+    if (line < spanStart) {
+        calculator_.refuseLineBeforeSpan(utf8(sheet_.line(line)));
         return;
     }
-    const auto lineInSpan = static_cast<std::size_t>(caret - spanStart);
+    const auto lineInSpan = static_cast<std::size_t>(line - spanStart);
     const std::optional<std::string> number = calculator_.numberToCorrect(lineInSpan);
     if (!number) {
         return;

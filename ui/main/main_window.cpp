@@ -34,9 +34,10 @@
 
 namespace zyg {
 
-MainWindow::MainWindow(Dialogs& dialogs, OtherWindows* others, QWidget* parent)
+MainWindow::MainWindow(Dialogs& dialogs, OtherWindows* others, QWidget* parent,
+                       std::chrono::milliseconds keepPeriod)
     : QMainWindow(parent), dialogs_(dialogs), others_(others),
-      calculator_(static_cast<CalculatorEvents&>(*this)) {
+      calculator_(static_cast<CalculatorEvents&>(*this)), keepPeriod_(keepPeriod) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(applicationTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

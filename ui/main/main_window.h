@@ -16,8 +16,10 @@
 #include "ui/main/guard.h"
 #include "ui/main/main_menu.h"
 #include "ui/main/main_window_controls.h"
+#include "ui/sheet/sheet_keep.h"
 
 #include <QMainWindow>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <unordered_map>
@@ -36,7 +38,6 @@ struct KeypadKey;
 class OptionsMenus;
 class PrintCommands;
 class SheetCommands;
-class SheetKeeper;
 class SheetPanel;
 class StatusHints;
 class VatMenu;
@@ -59,9 +60,10 @@ public:
     // Builds the layout, then loads the picture; an error there is reported
     // by the general error box and creation goes on. others: where the About
     // and viscosity-index windows come from; without it their items show
-    // nothing.
-    explicit MainWindow(Dialogs& dialogs, OtherWindows* others = nullptr,
-                        QWidget* parent = nullptr);
+    // nothing. keepPeriod: how often the sheet keeper keeps the sheet, once
+    // the program has it keep periodically.
+    explicit MainWindow(Dialogs& dialogs, OtherWindows* others = nullptr, QWidget* parent = nullptr,
+                        std::chrono::milliseconds keepPeriod = SheetKeeper::keepPeriod);
     ~MainWindow() override;
 
     // Runs a menu item as when it is chosen with the mouse (MainMenu::activate).
@@ -153,6 +155,7 @@ private:
     OtherWindows* others_;
     MainWindowControls controls_;
     Calculator calculator_;
+    std::chrono::milliseconds keepPeriod_;
     Keypad* keypad_ = nullptr;
     MainMenu* menu_ = nullptr;
     std::unique_ptr<StatusHints> hints_;

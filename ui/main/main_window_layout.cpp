@@ -17,6 +17,7 @@
 #include "ui/main/sheet_panel.h"
 #include "ui/main/status_hints.h"
 #include "ui/main/vat_menu.h"
+#include "ui/sheet/sheet_files.h"
 #include "ui/sheet/sheet_keep.h"
 #include "ui/sheet/sheet_view.h"
 
@@ -132,8 +133,8 @@ void MainWindow::createParts() {
                       {[this](int key) { keyDown(key); }, [this](char key) { keyPress(key); }});
     sheetCommands_ =
         std::make_unique<SheetCommands>(dialogs_, *controls_.sheet, calculator_, guard);
-    sheetKeeper_ = std::make_unique<SheetKeeper>(*controls_.sheet->document(),
-                                                 [this] { return calculator_.recordToKeep(); });
+    sheetKeeper_ = std::make_unique<SheetKeeper>(
+        *controls_.sheet->document(), [this] { return calculator_.recordToKeep(); }, keepPeriod_);
     printCommands_ = std::make_unique<PrintCommands>(dialogs_, *controls_.sheet);
     clipboardCommands_ =
         std::make_unique<ClipboardCommands>(*controls_.display, *sheetPanel_, calculator_);
@@ -206,6 +207,10 @@ void MainWindow::bindMenu() {
     menu.setEntryHandler(MenuEntry::Decimals, [this] { hints_->showDecimalsHint(); });
     connect(controls_.sheet, &SheetView::erasedLinesKept, menu.item(MenuCommand::RestoreSheet),
             &QAction::setEnabled);
+    // The sheet stops growing where a load would stop reading it, so that
+    // whatever is kept or saved loads again; the user is told once.
+    connect(controls_.sheet, &SheetView::sheetFull, this,
+            [this] { dialogs_.showBox(BoxKind::Information, sheetFullText()); });
     controls_.sheet->addContextMenuItems(
         {menu.item(MenuCommand::TakeNumber), menu.item(MenuCommand::CorrectNumber)});
     // The calculator's corrections reach back to the last change of the

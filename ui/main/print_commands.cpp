@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/print_commands.h"
 
+#include "engine/errors.h"
 #include "ui/common/busy_pointer.h"
 #include "ui/sheet/save_targets.h"
 #include "ui/sheet/sheet_print.h"
@@ -35,6 +36,9 @@ QString exportFailureText(zyg::ExportOutcome outcome, const QString& path) {
     case zyg::ExportOutcome::CannotCreate:
         reason = QStringLiteral("le dossier n'accepte pas de nouveau fichier "
                                 "(lecture seule ou accès refusé).");
+        break;
+    case zyg::ExportOutcome::DiskFull:
+        reason = QString::fromStdString(zyg::FileError::textFor(zyg::FileFault::DiskFull)) + u'.';
         break;
     case zyg::ExportOutcome::WriteFailed:
         reason = QStringLiteral("l'écriture du fichier a échoué (disque plein ?).");

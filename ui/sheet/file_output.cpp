@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sheet/file_output.h"
 
+#include "ui/sheet/save_targets.h"
+
 #include <QFileInfo>
 
 namespace zyg {
@@ -36,7 +38,9 @@ FileOutput::~FileOutput() {
 }
 
 bool FileOutput::openForWriting() {
+    const SystemCause cause;
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        openFailure_ = cause.code();
         return false;
     }
     held_.reserve(heldMost);

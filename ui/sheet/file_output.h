@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QSaveFile>
 #include <filesystem>
+#include <system_error>
 
 namespace zyg {
 
@@ -26,8 +27,10 @@ public:
     FileOutput(const FileOutput&) = delete;
     FileOutput& operator=(const FileOutput&) = delete;
 
-    // Opens the new file beside the target; false when it cannot be made.
+    // Opens the new file beside the target; false when it cannot be made,
+    // openFailure then telling why as the system did.
     bool openForWriting();
+    std::error_code openFailure() const { return openFailure_; }
     // Whether a write has failed so far.
     bool failed() const { return failed_; }
     // Writes out what is held, then the new file takes the target's name;
@@ -44,6 +47,7 @@ private:
     QSaveFile file_;
     QByteArray held_;
     bool failed_ = false;
+    std::error_code openFailure_;
 };
 
 } // namespace zyg

@@ -333,6 +333,21 @@ QString SheetFileError::text() const {
     return QString::fromStdString(what());
 }
 
+qint64 sheetFileSize(const QTextDocument& sheet) {
+    if (isEmptySheet(sheet)) {
+        return 0;
+    }
+    // The document counts one separator after every line, the last included.
+    return sheet.characterCount() + sheet.blockCount();
+}
+
+QString sheetFullText() {
+    return QStringLiteral("La feuille de calcul est pleine (%1 lignes ou %2 Mo au plus) : "
+                          "les lignes suivantes n'y sont pas écrites.\r"
+                          "Sauvegardez la feuille, puis effacez-la pour continuer.")
+        .arg(grouped(mostSheetLines), grouped(largestSheetFile / (1024 * 1024)));
+}
+
 SheetFilePair pairToSave(const QString& chosen) {
     return {chosen, chosen + stateSuffix};
 }

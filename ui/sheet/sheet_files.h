@@ -56,6 +56,19 @@ inline constexpr qint64 largestSheetFile = 64 * 1024 * 1024; // bytes
 inline constexpr qsizetype mostSheetLines = 2 * 1024 * 1024;
 inline constexpr qsizetype longestSheetLine = 1024 * 1024; // characters
 
+// Whether a sheet of this many lines, whose file takes this many bytes, is
+// within the first two bounds: the sheet grows no further than that, so that
+// a sheet kept or saved always loads again. (The calculator's lines are far
+// shorter than the third bound.)
+constexpr bool withinSheetBounds(qsizetype lines, qint64 fileBytes) {
+    return lines <= mostSheetLines && fileBytes <= largestSheetFile;
+}
+// The bytes of the sheet's file: every character one byte (one the code page
+// lacks is saved as "?"), every line two more for its CR LF.
+qint64 sheetFileSize(const QTextDocument& sheet);
+// What the user is told when the sheet has reached those bounds.
+QString sheetFullText();
+
 struct LoadedSheet {
     QString text; // the sheet file's text, line ends as they were
     StateRecord state;

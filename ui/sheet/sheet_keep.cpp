@@ -65,10 +65,10 @@ QString runName() {
 }
 
 SheetKeeper::SheetKeeper(const QTextDocument& sheet, std::function<StateRecord()> state,
-                         QObject* parent)
+                         std::chrono::milliseconds period, QObject* parent)
     : QObject(parent), sheet_(sheet),
       slotName_(KeptSlot::nameFor(QDateTime::currentDateTimeUtc(), runName())),
-      state_(std::move(state)), keptState_(packStateRecord(state_())) {
+      state_(std::move(state)), keptState_(packStateRecord(state_())), period_(period) {
     connect(&sheet_, &QTextDocument::contentsChanged, this, [this] { sheetChanged_ = true; });
     // No need to wake the system at the exact second.
     timer_.setTimerType(Qt::VeryCoarseTimer);
@@ -102,8 +102,8 @@ void SheetKeeper::markKept() {
     keptState_ = packStateRecord(state_());
 }
 
-void SheetKeeper::startPeriodicKeep(std::chrono::milliseconds period) {
-    timer_.start(period);
+void SheetKeeper::startPeriodicKeep() {
+    timer_.start(period_);
 }
 
 bool SheetKeeper::keepIfChanged() noexcept {

@@ -36,10 +36,11 @@ public:
     // what changed since.
     static constexpr std::chrono::seconds keepPeriod{30};
 
-    // state: the record that the calculator's state is kept as. The run's
-    // slot is named after the moment the keeper is made.
+    // state: the record that the calculator's state is kept as; period: how
+    // often the periodic keep runs once started. The run's slot is named
+    // after the moment the keeper is made.
     SheetKeeper(const QTextDocument& sheet, std::function<StateRecord()> state,
-                QObject* parent = nullptr);
+                std::chrono::milliseconds period = keepPeriod, QObject* parent = nullptr);
 
     // The run's slot in the state folder, which the first keep makes. A
     // sheet replaced once kept stays the last keep of its slot: the keeps
@@ -58,7 +59,7 @@ public:
     // The pair now holds what is shown, as after it has been read back.
     void markKept();
     // Keeps every period from now on, when something changed.
-    void startPeriodicKeep(std::chrono::milliseconds period = keepPeriod);
+    void startPeriodicKeep();
     bool keepsPeriodically() const { return timer_.isActive(); }
 
 public slots:
@@ -78,6 +79,7 @@ private:
     std::function<StateRecord()> state_;
     bool sheetChanged_ = false;
     StateRecordBytes keptState_{};
+    std::chrono::milliseconds period_;
     QTimer timer_;
 };
 

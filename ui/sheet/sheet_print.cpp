@@ -22,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <system_error>
 
 namespace zyg {
 
@@ -341,10 +342,18 @@ std::optional<ExportOutcome> refusalOf(const SaveTarget& target, const QString& 
     case SaveTarget::Fault::SystemError:
         return ExportOutcome::CannotCreate;
     }
-    if (!QFileInfo(path).absoluteDir().exists()) {
+    // A link may lead into a folder that is not there, as the name itself may.
+    if (!QFileInfo(path).absoluteDir().exists() || !QFileInfo(target.path).absoluteDir().exists()) {
         return ExportOutcome::MissingFolder;
     }
     return std::nullopt;
+}
+
+// The folder is there: the new file found no room, or no inode, or the folder
+// takes no new file.
+ExportOutcome creationRefusal(std::error_code cause) {
+    return cause == std::errc::no_space_on_device ? ExportOutcome::DiskFull
+                                                  : ExportOutcome::CannotCreate;
 }
 
 } // namespace
@@ -379,7 +388,7 @@ ExportOutcome exportSheetToPdf(const QTextDocument& sheet, const QString& path,
     }
     FileOutput file(target.path);
     if (!file.openForWriting()) {
-        return ExportOutcome::CannotCreate;
+        return creationRefusal(file.openFailure());
     }
     PrintOutcome outcome = PrintOutcome::Failed;
     {

@@ -36,10 +36,11 @@ PrintOutcome printSheet(const QTextDocument& sheet, QPagedPaintDevice& device,
 enum class ExportOutcome {
     Exported,
     Cancelled,
-    MissingFolder,     // the folder of the name does not exist
+    MissingFolder,     // the folder of the name, or of the file it links to, does not exist
     NameTakenByFolder, // the name is that of a folder
     NotAFile,          // the name leads to a device, a FIFO or a socket
     CannotCreate,      // the folder takes no new file (read-only, access refused)
+    DiskFull,          // no room or no inode for the new file
     WriteFailed,       // a write failed on the way (full disk) or the file kept its old name
 };
 

@@ -3,10 +3,12 @@
 
 #include "engine/sheet_lines.h"
 #include "ui/common/colours.h"
+#include "ui/sheet/sheet_files.h"
 #include "ui/sheet/sheet_text.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -74,7 +76,48 @@ bool SheetView::isEmptySheet() const {
     return zyg::isEmptySheet(*document());
 }
 
+// Each line costs its characters and its CR LF in the sheet's file.
+bool SheetView::takes(qsizetype lines, qint64 bytes) {
+    if (withinSheetBounds(lineCount() + lines, sheetFileSize(*document()) + bytes)) {
+        return true;
+    }
+    tellFull();
+    return false;
+}
+
+void SheetView::keepWithinBounds(int first, QStringList& lines) {
+    qint64 bytes = 0; // of the lines before first
+    if (first > 0) {
+        bytes = sheetFileSize(*document());
+        for (QTextBlock block = document()->findBlockByNumber(first); block.isValid();
+             block = block.next()) {
+            bytes -= block.length() + 1;
+        }
+    }
+    qsizetype fitting = 0;
+    for (; fitting < lines.size(); ++fitting) {
+        bytes += lines[fitting].size() + 2;
+        if (!withinSheetBounds(first + fitting + 1, bytes)) {
+            break;
+        }
+    }
+    if (fitting < lines.size()) {
+        lines.resize(fitting);
+        tellFull();
+    }
+}
+
+void SheetView::tellFull() {
+    if (!fullTold_) {
+        fullTold_ = true;
+        emit sheetFull();
+    }
+}
+
 void SheetView::appendLine(const QString& line) {
+    if (!takes(1, line.size() + 2)) {
+        return;
+    }
     const OwnChange own(*this);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
@@ -92,10 +135,11 @@ void SheetView::appendLine(const QString& line) {
 // its lines differ, only those are rewritten; otherwise the lines from the
 // first that differs on are replaced by one insertion. Either way it is one
 // edit of the text, laid out and told to its viewers once.
-void SheetView::replaceLinesFrom(int first, const QStringList& lines) {
+void SheetView::replaceLinesFrom(int first, QStringList lines) {
     const OwnChange own(*this);
     const int end = lineCount();
     first = std::clamp(first, 0, end);
+    keepWithinBounds(first, lines);
     const int replaced = end - first;
     std::vector<int> differing; // indices in lines
     QTextBlock block = document()->findBlockByNumber(first);
@@ -149,6 +193,10 @@ int SheetView::caretLine() const {
     return textCursor().blockNumber();
 }
 
+int SheetView::firstSelectedLine() const {
+    return document()->findBlock(textCursor().selectionStart()).blockNumber();
+}
+
 void SheetView::putCaretOnLine(int line) {
     const QTextBlock block = document()->findBlockByNumber(line);
     if (block.isValid()) {
@@ -173,6 +221,19 @@ void SheetView::contextMenuEvent(QContextMenuEvent* event) {
         menu->addActions(contextItems_);
     }
     menu->exec(event->globalPos());
+}
+
+// Counted as if nothing selected went: a line end of any kind may open a
+// line, and each character is one byte.
+void SheetView::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText()) {
+        const QString text = source->text();
+        const qsizetype lineEnds = text.count(u'\n') + text.count(u'\r');
+        if (!takes(lineEnds, text.size() + 2 * lineEnds)) {
+            return;
+        }
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void SheetView::moveCaretToEnd() {
@@ -214,7 +275,7 @@ void SheetView::restoreErasedLines() {
     if (!erased_) {
         return;
     }
-    ErasedLines restored = *std::exchange(erased_, std::nullopt);
+    ErasedLines restored = *erased_;
     QStringList since = lines();
     if (!since.isEmpty() && since.first() == heading) {
         since.removeFirst();
@@ -226,6 +287,13 @@ void SheetView::restoreErasedLines() {
         restored.text += since.join(u'\n');
         restored.holdsLines = true;
     }
+    // The lines are joined by LF: each line ends in CR LF in the file.
+    const qsizetype restoredLines = restored.holdsLines ? restored.text.count(u'\n') + 1 : 0;
+    const qint64 restoredBytes = restored.holdsLines ? restored.text.size() + restoredLines + 1 : 0;
+    if (!takes(restoredLines - lineCount(), restoredBytes - sheetFileSize(*document()))) {
+        return;
+    }
+    erased_.reset();
     setText(restored.text, restored.holdsLines);
     emit erasedLinesKept(false);
     startSpanAtEnd();
@@ -262,6 +330,7 @@ void SheetView::setWholeText(QString text) {
 }
 
 void SheetView::setText(const QString& text, bool holdsLines) {
+    fullTold_ = false;
     const QTextOption::WrapMode mode =
         hasLongLine(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (mode != wordWrapMode()) {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QAction;
+class QMimeData;
 class QTextCursor;
 
 namespace zyg {
@@ -26,6 +27,9 @@ public:
 
     // Appends one line after the last one and puts the caret after it, which
     // brings it into view. Costs the same whatever the sheet already holds.
+    // A line that would take the sheet past the bounds that a load takes
+    // (withinSheetBounds) is left out, and the first one left out is told by
+    // sheetFull.
     void appendLine(const QString& line);
 
     // The lines as stored: wrapping on screen never splits them. An empty
@@ -38,13 +42,15 @@ public:
     void clearToHeading();
     bool hasErasedLines() const { return erased_.has_value(); }
     // Puts the lines of the last clearing back in front of those written
-    // since, the new heading left out.
+    // since, the new heading left out; the sheet stays as it is, and tells
+    // sheetFull, when they would take it past the bounds.
     void restoreErasedLines();
 
     // Replaces every line from the line first (0 for the first line) to the
     // last by these, in one change of the text, and puts the caret after the
-    // last line as appendLine does. The erased lines are kept.
-    void replaceLinesFrom(int first, const QStringList& lines);
+    // last line as appendLine does. The erased lines are kept. Lines beyond
+    // the bounds are left out, as by appendLine.
+    void replaceLinesFrom(int first, QStringList lines);
 
     // The line where the span starts (0 for the first line): the line after
     // the last change of the sheet other than the calculator's own appends
@@ -55,6 +61,9 @@ public:
     QString line(int index) const;
     // The line that holds the caret (0 for the first line).
     int caretLine() const;
+    // The first line that the selection touches, or the caret's line when
+    // nothing is selected: the line that the items acting on a line take.
+    int firstSelectedLine() const;
     // Puts the caret at the start of the line, which brings it into view.
     void putCaretOnLine(int line);
 
@@ -75,6 +84,9 @@ public:
 signals:
     // The erased lines can be put back, or no longer.
     void erasedLinesKept(bool kept);
+    // A line was left out since the sheet reached the bounds: told once,
+    // until the whole sheet is replaced (an erase, a load).
+    void sheetFull();
     // A span starts at the sheet's end: the sheet changed, and neither
     // appendLine nor replaceLinesFrom changed it. Told for an erase, a
     // put-back, a replacement of the whole sheet, and for text that the user
@@ -83,6 +95,10 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Text pasted or dropped into the unprotected sheet is held to the
+    // bounds as the calculator's lines are: refused whole, and told, when it
+    // would take the sheet past them.
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     // Marks the sheet's own changes of its text while it lives.
@@ -113,12 +129,20 @@ private:
     void setText(const QString& text, bool holdsLines);
     void setWrapMode(QTextOption::WrapMode mode);
     void forgetErasedLines();
+    // Whether the sheet takes this many more lines and bytes; tells
+    // sheetFull the first time it does not.
+    bool takes(qsizetype lines, qint64 bytes);
+    // Leaves out the last of the lines that would replace those from first
+    // when they would take the sheet past the bounds.
+    void keepWithinBounds(int first, QStringList& lines);
+    void tellFull();
     // Every change of the sheet other than the calculator's ends here.
     void startSpanAtEnd();
 
     std::optional<ErasedLines> erased_;
     int ownChanges_ = 0;
     int spanStart_ = 0;
+    bool fullTold_ = false;
     QList<QAction*> contextItems_;
 };
 

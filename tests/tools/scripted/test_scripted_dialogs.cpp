@@ -85,6 +85,26 @@ TEST(ScriptedDialogs, ProgressIsCancelledWhereQueued) {
     EXPECT_EQ(dialogs.progresses()[1].total, 3);
 }
 
+// As the end signals cancel it: the work under way stops at its next step;
+// with none under way, no record changes.
+TEST(ScriptedDialogs, ProgressUnderWayIsCancelledFromOutside) {
+    zyg::ScriptedDialogs dialogs;
+    dialogs.cancelProgress();
+    {
+        auto done = dialogs.startProgress(QStringLiteral("a"), 2);
+        EXPECT_TRUE(done->reached(2));
+    }
+    dialogs.cancelProgress();
+    auto running = dialogs.startProgress(QStringLiteral("b"), 4);
+    EXPECT_TRUE(running->reached(1));
+    dialogs.cancelProgress();
+    EXPECT_FALSE(running->reached(2));
+    ASSERT_EQ(dialogs.progresses().size(), 2u);
+    EXPECT_FALSE(dialogs.progresses()[0].cancelled);
+    EXPECT_TRUE(dialogs.progresses()[1].cancelled);
+    EXPECT_EQ(dialogs.progresses()[1].reached, 2);
+}
+
 TEST(ScriptedDialogs, NumberDialogConfirmsQueuedTextsAndCancelsOtherwise) {
     zyg::ScriptedDialogs dialogs;
     dialogs.queueNumber(QStringLiteral("12,5"));

@@ -6,6 +6,7 @@
 #include "ui/common/fonts.h"
 #include "ui/main/keypad.h"
 #include "ui/main/main_window.h"
+#include "ui/sheet/sheet_files.h"
 #include "ui/sheet/sheet_view.h"
 
 #include <QAction>
@@ -366,6 +367,25 @@ TEST_F(FileDialogs, TheLoadDialogEndsItsFiltersWithEveryFile) {
                            QStringLiteral("fichier associé (*.zy)"),
                            QStringLiteral("fichiers zyg et zy (*.zyg *.zy)"),
                            QStringLiteral("tous les fichiers (*)")}));
+}
+
+// A sheet at the most lines a load takes, as a reopened one may be: the
+// calculator's next lines are left out and told once, and the sheet keeps
+// what it holds, so that keeping or saving it writes a sheet that loads.
+TEST_F(MainWindow, ASheetAtTheBoundsIsToldOnceAndKeepsItsLines) {
+    writeValidPicture();
+    zyg::MainWindow& window = create();
+    window.show();
+    zyg::SheetView& sheet = *window.controls().sheet;
+    sheet.setWholeText(QString(zyg::mostSheetLines, u'\n'));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClicks(QApplication::focusWidget(), "+5=*2=");
+    EXPECT_EQ(window.controls().display->text(), QStringLiteral("10"));
+    EXPECT_EQ(sheet.lineCount(), zyg::mostSheetLines);
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes().front().kind, zyg::BoxKind::Information);
+    EXPECT_EQ(dialogs.boxes().front().text, zyg::sheetFullText());
 }
 
 TEST_F(MainWindow, MissingPictureIsReportedOnceWithItsFullPathAndStartUpGoesOn) {

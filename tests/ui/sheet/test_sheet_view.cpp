@@ -2,6 +2,13 @@
 // The sheet widget: lines appended, read back whole, cleared and replaced.
 #include "ui/sheet/sheet_view.h"
 
+#include "ui/sheet/sheet_files.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -325,7 +332,36 @@ INSTANTIATE_TEST_SUITE_P(
         SpanCase{"a loaded line end",
                  [](zyg::SheetView& sheet) { sheet.setWholeText(QStringLiteral("\r\n")); }, 1},
         SpanCase{"a loaded long line",
-                 [](zyg::SheetView& sheet) { sheet.setWholeText(QString(5000, u'x')); }, 1}),
+                 [](zyg::SheetView& sheet) { sheet.setWholeText(QString(5000, u'x')); }, 1},
+        // At the caret, after "+ 2": "+ 29" and "8".
+        SpanCase{"a paste",
+                 [](zyg::SheetView& sheet) {
+                     sheet.setReadOnly(false);
+                     QApplication::clipboard()->setText(QStringLiteral("9\n8"));
+                     sheet.paste();
+                 },
+                 4},
+        SpanCase{"a drop",
+                 [](zyg::SheetView& sheet) {
+                     sheet.setReadOnly(false);
+                     sheet.resize(290, 359);
+                     sheet.show();
+                     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+                     QMimeData text;
+                     text.setText(QStringLiteral("9\n8"));
+                     // As a drag over the sheet ends there: it enters, moves, drops.
+                     const QPointF at(sheet.cursorRect().center());
+                     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &text, Qt::LeftButton,
+                                           Qt::NoModifier);
+                     QApplication::sendEvent(sheet.viewport(), &enter);
+                     QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &text, Qt::LeftButton,
+                                         Qt::NoModifier);
+                     QApplication::sendEvent(sheet.viewport(), &move);
+                     QDropEvent drop(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+                     QApplication::sendEvent(sheet.viewport(), &drop);
+                     ASSERT_TRUE(drop.isAccepted());
+                 },
+                 4}),
     [](const ::testing::TestParamInfo<SpanCase>& info) {
         return QString::fromLatin1(info.param.what).replace(u' ', u'_').toStdString();
     });
@@ -341,3 +377,66 @@ TEST(SheetView, TheCaretIsPutOnALineAndFoundThere) {
     EXPECT_EQ(sheet.caretLine(), 1);
     EXPECT_EQ(sheet.line(7), QString());
 }
+
+namespace {
+
+// The file that a save writes, counted as the sheet counts it when it grows.
+TEST(SheetView, FileSizeIsThatOfTheSavedFile) {
+    const QStringList sheets[] = {
+        {},
+        {QString()},
+        {QStringLiteral("-FEUILLE DE CALCUL-"), QStringLiteral(" 12"), QString()},
+        {QStringLiteral("EGAL   = 1 234,5 €"), QStringLiteral("✓ ü")},
+    };
+    for (const QStringList& lines : sheets) {
+        zyg::SheetView sheet;
+        sheet.setLines(lines);
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(zyg::writeSheetLines(*sheet.document(), file));
+        EXPECT_EQ(zyg::sheetFileSize(*sheet.document()), file.size())
+            << lines.join(u'|').toStdString();
+    }
+}
+
+// A sheet that a load would refuse is never written: at the bound on lines
+// the calculator's next lines are left out, told once, and what the sheet
+// holds is kept; its file still loads.
+TEST(SheetView, GrowsNoFurtherThanALoadReads) {
+    zyg::SheetView sheet;
+    sheet.setWholeText(QString(zyg::mostSheetLines - 1, u'\n'));
+    ASSERT_EQ(sheet.lineCount(), zyg::mostSheetLines - 1);
+    QSignalSpy full(&sheet, &zyg::SheetView::sheetFull);
+
+    sheet.appendLine(QStringLiteral(" 1"));
+    EXPECT_EQ(full.count(), 0);
+    sheet.appendLine(QStringLiteral("+ 2"));
+    sheet.appendLine(QStringLiteral("+ 3"));
+    EXPECT_EQ(full.count(), 1);
+    EXPECT_EQ(sheet.lineCount(), zyg::mostSheetLines);
+    EXPECT_EQ(sheet.line(sheet.lineCount() - 1), QStringLiteral(" 1"));
+
+    // A correction's lines from the last on: the first one fits.
+    sheet.replaceLinesFrom(sheet.lineCount() - 1, {QStringLiteral(" 4"), QStringLiteral("+ 5")});
+    EXPECT_EQ(sheet.lineCount(), zyg::mostSheetLines);
+    EXPECT_EQ(sheet.line(sheet.lineCount() - 1), QStringLiteral(" 4"));
+    EXPECT_EQ(full.count(), 1);
+
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(zyg::writeSheetLines(*sheet.document(), file));
+    EXPECT_EQ(file.data().count('\n'), zyg::mostSheetLines);
+    EXPECT_LE(file.size(), zyg::largestSheetFile);
+
+    // Erased, it grows again; the erased lines do not come back over the
+    // bound, and that is told again.
+    sheet.clearToHeading();
+    sheet.appendLine(QStringLiteral(" 6"));
+    EXPECT_EQ(sheet.lineCount(), 2);
+    sheet.restoreErasedLines();
+    EXPECT_EQ(sheet.lineCount(), 2) << "put back past the bound";
+    EXPECT_TRUE(sheet.hasErasedLines());
+    EXPECT_EQ(full.count(), 2);
+}
+
+} // namespace

@@ -32,9 +32,15 @@ std::size_t digitsFrom(std::string_view text, std::size_t at) {
     return end - at;
 }
 
-// A formatted value: "-" or not, digits, "," and digits or not, then "E",
-// a sign or not and digits, or not, as the display masks and the shortest
-// form write numbers.
+bool isLineWithoutNumber(std::string_view line) {
+    const std::array<std::string_view, 7> fixed = {
+        heading,    std::string_view(), separatorLine, zeroResultLine,
+        bannerRule, resetBanner,        errorBanner};
+    return std::find(fixed.begin(), fixed.end(), line) != fixed.end();
+}
+
+} // namespace
+
 bool isWrittenNumber(std::string_view text) {
     std::size_t at = text.starts_with('-') ? 1 : 0;
     std::size_t digits = digitsFrom(text, at);
@@ -62,15 +68,6 @@ bool isWrittenNumber(std::string_view text) {
     }
     return at == text.size();
 }
-
-bool isLineWithoutNumber(std::string_view line) {
-    const std::array<std::string_view, 7> fixed = {
-        heading,    std::string_view(), separatorLine, zeroResultLine,
-        bannerRule, resetBanner,        errorBanner};
-    return std::find(fixed.begin(), fixed.end(), line) != fixed.end();
-}
-
-} // namespace
 
 Lines zeroResultBlock() {
     return {separatorLine, zeroResultLine};

@@ -48,6 +48,11 @@ std::string operatorLine(Operator op, std::string_view mask, double value);
 Lines resultBlock(std::string_view mask, double result);
 std::string functionLine(FunctionCode code, std::string_view mask, double value);
 
+// A formatted value: "-" or not, digits, "," and digits or not, then "E", a
+// sign or not and digits, or not, as the display masks and the shortest form
+// write numbers.
+bool isWrittenNumber(std::string_view text);
+
 // Why a line gives no number to take back.
 enum class Numberless {
     WithoutNumber, // the heading, a separator, a block's line, "EGAL   = ZERO"

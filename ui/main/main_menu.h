@@ -28,10 +28,12 @@ enum class MenuCommand {
     Reopen,
     Print,
     Export,
+    ExportForSpreadsheet,
     Copy,
     Paste,
     TakeNumber,
     CorrectNumber,
+    Find,
     RestoreSheet,
     Drawing,
     Viscosity,
@@ -50,7 +52,7 @@ enum class MenuCommand {
 };
 
 inline constexpr std::size_t menuEntryCount = 4;
-inline constexpr std::size_t menuCommandCount = 24;
+inline constexpr std::size_t menuCommandCount = 26;
 
 class MainMenu : public QObject {
     Q_OBJECT

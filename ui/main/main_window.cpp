@@ -14,6 +14,7 @@
 #include "ui/main/sheet_commands.h"
 #include "ui/main/sheet_panel.h"
 #include "ui/main/status_hints.h"
+#include "ui/sheet/find_bar.h"
 #include "ui/sheet/sheet_keep.h"
 #include "ui/sheet/sheet_view.h"
 
@@ -174,6 +175,13 @@ void MainWindow::reopenKeptSheet() {
     if (sheetCommands_->loadConfirmed(keptSheetPair().sheetPath)) {
         sheetKeeper_->markKept();
     }
+}
+
+void MainWindow::openFindBar() {
+    if (findBar_ == nullptr) {
+        findBar_ = new FindBar(*controls_.sheet);
+    }
+    findBar_->open();
 }
 
 void MainWindow::setTodaysHabits(bool on) {

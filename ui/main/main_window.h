@@ -34,6 +34,7 @@ class KeyRouter;
 class Keypad;
 struct KeypadKey;
 class OptionsMenus;
+class FindBar;
 class PrintCommands;
 class SheetCommands;
 class SheetKeeper;
@@ -133,6 +134,8 @@ private:
     void showAbout();
     void showViscosityWindow();
     void reopenKeptSheet();
+    // The find bar is made the first time it is asked for.
+    void openFindBar();
     void switchTodaysHabits();
     // The sheet gives the keyboard back to the calculator once a menu item
     // has taken a number from it or corrected one.
@@ -153,6 +156,7 @@ private:
     std::unique_ptr<ClipboardCommands> clipboardCommands_;
     std::unique_ptr<CorrectionCommands> correctionCommands_;
     std::unique_ptr<OptionsMenus> optionsMenus_;
+    FindBar* findBar_ = nullptr;
     std::unordered_map<const QObject*, Handler> mouseMoveHandlers_;
 };
 

@@ -328,25 +328,6 @@ void keepPageBuffersInTheHeap() {
     (void)done;
 }
 
-// As a save: only a regular file or a new name is written to, and a link
-// leads to the file that takes the PDF.
-std::optional<ExportOutcome> refusalOf(const SaveTarget& target, const QString& path) {
-    switch (target.fault) {
-    case SaveTarget::Fault::None:
-        break;
-    case SaveTarget::Fault::Folder:
-        return ExportOutcome::NameTakenByFolder;
-    case SaveTarget::Fault::NotAFile:
-        return ExportOutcome::NotAFile;
-    case SaveTarget::Fault::SystemError:
-        return ExportOutcome::CannotCreate;
-    }
-    if (!QFileInfo(path).absoluteDir().exists()) {
-        return ExportOutcome::MissingFolder;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 PrintOutcome printSheet(const QTextDocument& sheet, QPagedPaintDevice& device,
@@ -374,7 +355,7 @@ ExportOutcome exportSheetToPdf(const QTextDocument& sheet, const QString& path,
                                const QPageLayout& pageLayout, const SheetPrintLook& look,
                                const PageProgress& progress) {
     const SaveTarget target = saveTargetOf(path);
-    if (const std::optional<ExportOutcome> refused = refusalOf(target, path)) {
+    if (const std::optional<ExportOutcome> refused = exportRefusalOf(target, path)) {
         return *refused;
     }
     FileOutput file(target.path);

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/line_kind.h"
+
+#include "engine/function_code.h"
+#include "engine/sheet_lines.h"
+
+#include <vector>
+
+namespace zyg::sheet {
+
+namespace {
+
+enum class Match {
+    Whole,       // the line is the row's text
+    NumberAfter, // the row's text, then a written number
+};
+
+struct LineRow {
+    Match match;
+    std::string text;
+    LineKind kind;
+    std::string operation;
+    // For a whole line that stands for a number ("EGAL   = ZERO").
+    std::string fixedAmount;
+};
+
+// One row a form of line the calculator writes; the first row that fits
+// wins, so a longer start comes before a shorter one it begins with.
+const std::vector<LineRow>& lineRows() {
+    static const std::vector<LineRow> rows = {
+        {Match::Whole, std::string(heading), LineKind::Heading, {}, {}},
+        {Match::Whole, std::string(), LineKind::Separator, {}, {}},
+        {Match::Whole, separatorLine, LineKind::Separator, {}, {}},
+        {Match::Whole, bannerRule, LineKind::Separator, {}, {}},
+        {Match::Whole, resetBanner, LineKind::Reset, {}, {}},
+        {Match::Whole, errorBanner, LineKind::Error, {}, {}},
+        {Match::Whole, zeroResultLine, LineKind::Result, {}, "0"},
+        {Match::NumberAfter, resultPrefix, LineKind::Result, {}, {}},
+        {Match::NumberAfter, functionPrefix(FunctionCode::Euro), LineKind::Function, "Euro", {}},
+        {Match::NumberAfter, functionPrefix(FunctionCode::Franc), LineKind::Function, "Franc", {}},
+        {Match::NumberAfter,
+         functionPrefix(FunctionCode::SquareRoot),
+         LineKind::Function,
+         "racine carrée",
+         {}},
+        {Match::NumberAfter, functionPrefix(FunctionCode::Square), LineKind::Function, "carré", {}},
+        {Match::NumberAfter, "+ ", LineKind::Operator, "+", {}},
+        {Match::NumberAfter, "- ", LineKind::Operator, "-", {}},
+        {Match::NumberAfter, "* ", LineKind::Operator, "*", {}},
+        {Match::NumberAfter, "/ ", LineKind::Operator, "/", {}},
+        {Match::NumberAfter, " ", LineKind::FirstOperand, {}, {}},
+    };
+    return rows;
+}
+
+bool fits(const LineRow& row, std::string_view line) {
+    switch (row.match) {
+    case Match::Whole:
+        return line == row.text;
+    case Match::NumberAfter:
+        return line.starts_with(row.text) && isWrittenNumber(line.substr(row.text.size()));
+    }
+    return false;
+}
+
+} // namespace
+
+LineReading readLine(std::string_view line) {
+    for (const LineRow& row : lineRows()) {
+        if (fits(row, line)) {
+            const std::string amount = row.match == Match::NumberAfter
+                                           ? std::string(line.substr(row.text.size()))
+                                           : row.fixedAmount;
+            return {row.kind, row.operation, amount};
+        }
+    }
+    return {};
+}
+
+} // namespace zyg::sheet

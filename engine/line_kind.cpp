@@ -4,6 +4,7 @@
 #include "engine/function_code.h"
 #include "engine/sheet_lines.h"
 
+#include <string>
 #include <vector>
 
 namespace zyg::sheet {
@@ -68,9 +69,9 @@ bool fits(const LineRow& row, std::string_view line) {
 LineReading readLine(std::string_view line) {
     for (const LineRow& row : lineRows()) {
         if (fits(row, line)) {
-            const std::string amount = row.match == Match::NumberAfter
-                                           ? std::string(line.substr(row.text.size()))
-                                           : row.fixedAmount;
+            const std::string_view amount = row.match == Match::NumberAfter
+                                                ? line.substr(row.text.size())
+                                                : std::string_view(row.fixedAmount);
             return {row.kind, row.operation, amount};
         }
     }

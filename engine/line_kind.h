@@ -5,7 +5,6 @@
 // own. A line that no row of the table recognises was typed by hand.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace zyg::sheet {
@@ -23,13 +22,15 @@ enum class LineKind {
     Typed,        // text the calculator does not write
 };
 
+// The views lead into the line read or into the program's own texts, so
+// that reading a line allocates nothing: they hold while the line does.
 struct LineReading {
     LineKind kind = LineKind::Typed;
     // "+", "-", "*", "/" or the function's name; empty for other lines.
-    std::string operation;
+    std::string_view operation;
     // The number the line carries as written ("1234,56", "-2,5E+10"), or
     // empty for a line without one.
-    std::string amount;
+    std::string_view amount;
 };
 
 LineReading readLine(std::string_view line);

@@ -5,7 +5,6 @@
 #include "ui/sheet/save_targets.h"
 #include "ui/sheet/sheet_text.h"
 
-#include <QStringConverter>
 #include <QTextDocument>
 #include <charconv>
 #include <string>
@@ -16,11 +15,18 @@ namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view rowEnd = "\r\n";
+// U+2029 in UTF-8: the end of each line in the document's text.
+constexpr std::string_view paragraphSeparator = "\xE2\x80\xA9";
 // Rows gather in a buffer of about this size before each write.
 constexpr std::size_t writeSize = 64 * 1024;
 
 bool needsQuotes(std::string_view field) {
-    return field.find_first_of(";\"\r\n") != std::string_view::npos;
+    for (const char ch : field) {
+        if (ch == ';' || ch == '"' || ch == '\r' || ch == '\n') {
+            return true;
+        }
+    }
+    return false;
 }
 
 void appendField(std::string& row, std::string_view field) {
@@ -88,8 +94,8 @@ std::string_view csvKindWords(sheet::LineKind kind) {
     return "texte";
 }
 
-// One copy of the text, its lines apart at U+2029, each line encoded into a
-// buffer that keeps its room, then read for its kind.
+// One copy of the text, encoded at once, its lines apart at U+2029 as the
+// document holds them; each line is read for its kind where it lies.
 bool writeSheetCsv(const QTextDocument& sheet, QIODevice& out) {
     std::string rows;
     rows.reserve(writeSize + 4096);
@@ -97,19 +103,20 @@ bool writeSheetCsv(const QTextDocument& sheet, QIODevice& out) {
     rows += csvHeader;
     rows += rowEnd;
     if (!isEmptySheet(sheet)) {
-        const QString text = sheet.toRawText();
-        QStringEncoder encoder(QStringEncoder::Utf8);
-        std::string line;
+        const QByteArray text = sheet.toRawText().toUtf8();
+        const std::string_view lines(text.constData(), static_cast<std::size_t>(text.size()));
         int lineNumber = 0;
-        for (const QStringView lineText :
-             QStringView(text).tokenize(QChar(QChar::ParagraphSeparator))) {
-            line.resize(static_cast<std::size_t>(encoder.requiredSpace(lineText.size())));
-            char* end = encoder.appendToBuffer(line.data(), lineText);
-            line.resize(static_cast<std::size_t>(end - line.data()));
-            appendRow(rows, ++lineNumber, line);
+        std::size_t at = 0;
+        while (true) {
+            const std::size_t end = lines.find(paragraphSeparator, at);
+            appendRow(rows, ++lineNumber, lines.substr(at, end - at));
             if (rows.size() >= writeSize && !flush(out, rows)) {
                 return false;
             }
+            if (end == std::string_view::npos) {
+                break;
+            }
+            at = end + paragraphSeparator.size();
         }
     }
     return flush(out, rows);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sheet/sheet_search.h"
 
-#include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace zyg {
 
@@ -142,27 +142,73 @@ bool SheetSearch::matches(QStringView line) const {
     return lineKey_.contains(key_);
 }
 
+// The whole sheet's key in one text, its lines apart at U+2029 as in the
+// document's own text, with where each line starts in it: a search is then
+// one pass over one text, several times quicker than a key a line.
+SheetSearch::SheetKey SheetSearch::keyOfSheet(const QTextDocument& sheet) {
+    const QString text = sheet.toRawText();
+    QString folded;
+    folded.reserve(text.size());
+    bool first = true;
+    for (const QStringView line : QStringView(text).tokenize(QChar(QChar::ParagraphSeparator))) {
+        if (!first) {
+            folded += QChar(QChar::ParagraphSeparator);
+        }
+        first = false;
+        appendFolded(line, folded);
+    }
+    SheetKey key;
+    key.text.reserve(folded.size());
+    key.lineStarts.push_back(0);
+    qsizetype at = 0;
+    while (at < folded.size()) {
+        const QChar ch = folded[at];
+        if (isAsciiDigit(ch)) {
+            const qsizetype end = numberEnd(folded, at);
+            appendNumber(QStringView(folded).mid(at, end - at), key.text);
+            at = end;
+            continue;
+        }
+        key.text += ch;
+        if (ch == QChar(QChar::ParagraphSeparator)) {
+            key.lineStarts.push_back(key.text.size());
+        }
+        ++at;
+    }
+    return key;
+}
+
+int SheetSearch::lineAt(const SheetKey& key, qsizetype position) {
+    const auto after = std::upper_bound(key.lineStarts.begin(), key.lineStarts.end(), position);
+    return static_cast<int>(after - key.lineStarts.begin()) - 1;
+}
+
 int SheetSearch::findLine(const QTextDocument& sheet, int from, SearchDirection direction) const {
-    const int count = sheet.blockCount();
-    if (isEmpty() || count == 0) {
+    if (isEmpty()) {
         return -1;
     }
-    const bool forward = direction == SearchDirection::Forward;
-    const int step = forward ? 1 : -1;
-    int line = ((from + step) % count + count) % count;
-    QTextBlock block = sheet.findBlockByNumber(line);
-    for (int looked = 0; looked < count; ++looked) {
-        if (matches(block.text())) {
-            return line;
+    const SheetKey key = keyOfSheet(sheet);
+    const int count = static_cast<int>(key.lineStarts.size());
+    if (direction == SearchDirection::Forward) {
+        const int next = std::clamp(from + 1, 0, count);
+        const qsizetype start = next < count ? key.lineStarts[next] : key.text.size();
+        qsizetype found = key.text.indexOf(key_, start);
+        if (found < 0) {
+            found = key.text.indexOf(key_);
         }
-        line += step;
-        block = forward ? block.next() : block.previous();
-        if (!block.isValid()) {
-            line = forward ? 0 : count - 1;
-            block = forward ? sheet.firstBlock() : sheet.lastBlock();
-        }
+        return found < 0 ? -1 : lineAt(key, found);
     }
-    return -1;
+    const int previous = std::clamp(from - 1, -1, count - 1);
+    qsizetype found = -1;
+    if (previous >= 0) {
+        const qsizetype end =
+            previous + 1 < count ? key.lineStarts[previous + 1] - 1 : key.text.size();
+        found = QStringView(key.text).first(end).lastIndexOf(key_);
+    }
+    if (found < 0) {
+        found = key.text.lastIndexOf(key_);
+    }
+    return found < 0 ? -1 : lineAt(key, found);
 }
 
 } // namespace zyg

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 class QTextDocument;
 
@@ -32,6 +33,14 @@ public:
     int findLine(const QTextDocument& sheet, int from, SearchDirection direction) const;
 
 private:
+    struct SheetKey {
+        QString text;
+        std::vector<qsizetype> lineStarts;
+    };
+    static SheetKey keyOfSheet(const QTextDocument& sheet);
+    // The line of a place in the sheet's key.
+    static int lineAt(const SheetKey& key, qsizetype position);
+
     QString key_;
     // Reused for every line, so that a search allocates once.
     mutable QString folded_;

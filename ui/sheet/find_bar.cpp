@@ -80,7 +80,6 @@ void FindBar::createControls() {
                              QStringLiteral("fermer la recherche"));
     message_ = new QLabel;
     message_->setObjectName(QStringLiteral("MessageRecherche"));
-    message_->setAccessibleName(QStringLiteral("résultat de la recherche"));
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);

@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view rowEnd = "\r\n";
-// U+2029 in UTF-8: the end of each line in the document's text.
-constexpr std::string_view paragraphSeparator = "\xE2\x80\xA9";
 // Rows gather in a buffer of about this size before each write.
 constexpr std::size_t writeSize = 64 * 1024;
 
@@ -60,6 +58,29 @@ void appendRow(std::string& out, int lineNumber, std::string_view text) {
     out += rowEnd;
 }
 
+// The line that starts at at and ends before the next U+2029 or at the
+// text's end, in UTF-8 in buffer, which keeps its room from one line to the
+// next; returns where the line ends. An ASCII line is narrowed as it is
+// read, at a fraction of the general encoder's cost.
+qsizetype readUtf8Line(QStringView text, qsizetype at, std::string& buffer) {
+    buffer.clear();
+    qsizetype end = at;
+    bool ascii = true;
+    for (; end < text.size(); ++end) {
+        const char16_t code = text[end].unicode();
+        if (code == QChar::ParagraphSeparator) {
+            break;
+        }
+        ascii = ascii && code < 0x80;
+        buffer += static_cast<char>(code);
+    }
+    if (!ascii) {
+        const QByteArray bytes = text.sliced(at, end - at).toUtf8();
+        buffer.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    return end;
+}
+
 bool flush(QIODevice& out, std::string& rows) {
     const bool written = writeAll(out, rows.data(), static_cast<qint64>(rows.size()));
     rows.clear();
@@ -94,8 +115,8 @@ std::string_view csvKindWords(sheet::LineKind kind) {
     return "texte";
 }
 
-// One copy of the text, encoded at once, its lines apart at U+2029 as the
-// document holds them; each line is read for its kind where it lies.
+// One copy of the text, its lines apart at U+2029 as the document holds
+// them, each line read into one buffer for its kind and its text.
 bool writeSheetCsv(const QTextDocument& sheet, QIODevice& out) {
     std::string rows;
     rows.reserve(writeSize + 4096);
@@ -103,20 +124,16 @@ bool writeSheetCsv(const QTextDocument& sheet, QIODevice& out) {
     rows += csvHeader;
     rows += rowEnd;
     if (!isEmptySheet(sheet)) {
-        const QByteArray text = sheet.toRawText().toUtf8();
-        const std::string_view lines(text.constData(), static_cast<std::size_t>(text.size()));
+        const QString text = sheet.toRawText();
+        std::string line;
         int lineNumber = 0;
-        std::size_t at = 0;
-        while (true) {
-            const std::size_t end = lines.find(paragraphSeparator, at);
-            appendRow(rows, ++lineNumber, lines.substr(at, end - at));
+        for (qsizetype at = 0; at <= text.size();) {
+            const qsizetype end = readUtf8Line(text, at, line);
+            appendRow(rows, ++lineNumber, line);
             if (rows.size() >= writeSize && !flush(out, rows)) {
                 return false;
             }
-            if (end == std::string_view::npos) {
-                break;
-            }
-            at = end + paragraphSeparator.size();
+            at = end + 1;
         }
     }
     return flush(out, rows);

@@ -49,17 +49,26 @@ QChar decimalMarkOf(QStringView run) {
 }
 
 // A run of digits with single marks between them, as digits with a decimal
-// comma and no grouping.
-void appendNumber(QStringView run, QString& out) {
+// comma and no grouping, written at out, which has room for the run; the end
+// of what was written.
+QChar* writeNumber(QStringView run, QChar* out) {
     const QChar decimalMark = decimalMarkOf(run);
     const qsizetype decimalAt = decimalMark.isNull() ? -1 : run.lastIndexOf(decimalMark);
     for (qsizetype i = 0; i < run.size(); ++i) {
         if (isAsciiDigit(run[i])) {
-            out += run[i];
+            *out++ = run[i];
         } else if (i == decimalAt) {
-            out += u',';
+            *out++ = u',';
         }
     }
+    return out;
+}
+
+void appendNumber(QStringView run, QString& out) {
+    const qsizetype length = out.size();
+    out.resize(length + run.size());
+    const QChar* end = writeNumber(run, out.data() + length);
+    out.resize(end - out.constData());
 }
 
 // The end of the number's run that starts at a digit at start.
@@ -108,6 +117,44 @@ void appendFolded(QStringView text, QString& out) {
     out += withoutMarks.toCaseFolded();
 }
 
+// The document's text without case or accents, its lines apart at U+2029 as
+// they are; ASCII lines are lowered in place.
+QString foldedSheet(const QString& text) {
+    QString folded(text.size(), Qt::Uninitialized);
+    qsizetype length = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = text.indexOf(QChar(QChar::ParagraphSeparator), at);
+        if (end < 0) {
+            end = text.size();
+        }
+        const QStringView line = QStringView(text).sliced(at, end - at);
+        if (isAscii(line)) {
+            QChar* out = folded.data() + length;
+            for (const QChar ch : line) {
+                const char16_t code = ch.unicode();
+                *out++ =
+                    QChar(code >= u'A' && code <= u'Z' ? static_cast<char16_t>(code + 0x20) : code);
+            }
+            length += line.size();
+        } else {
+            QString lineKey;
+            appendFolded(line, lineKey);
+            // Case folding may lengthen a line (a sharp s becomes "ss").
+            if (length + lineKey.size() + (text.size() - end) > folded.size()) {
+                folded.resize(length + lineKey.size() + (text.size() - end));
+            }
+            std::copy(lineKey.cbegin(), lineKey.cend(), folded.data() + length);
+            length += lineKey.size();
+        }
+        if (end < text.size()) {
+            folded[length++] = QChar(QChar::ParagraphSeparator);
+        }
+        at = end + 1;
+    }
+    folded.resize(length);
+    return folded;
+}
+
 // folded is a buffer for the text without case or accents; both keep their
 // room from one line to the next.
 void makeSearchKey(QStringView text, QString& folded, QString& key) {
@@ -146,35 +193,30 @@ bool SheetSearch::matches(QStringView line) const {
 // document's own text, with where each line starts in it: a search is then
 // one pass over one text, several times quicker than a key a line.
 SheetSearch::SheetKey SheetSearch::keyOfSheet(const QTextDocument& sheet) {
-    const QString text = sheet.toRawText();
-    QString folded;
-    folded.reserve(text.size());
-    bool first = true;
-    for (const QStringView line : QStringView(text).tokenize(QChar(QChar::ParagraphSeparator))) {
-        if (!first) {
-            folded += QChar(QChar::ParagraphSeparator);
-        }
-        first = false;
-        appendFolded(line, folded);
-    }
+    const QString folded = foldedSheet(sheet.toRawText());
+    // A number's key is never longer than its run: the key fits in as many
+    // characters as the folded text, written in place.
     SheetKey key;
-    key.text.reserve(folded.size());
+    key.text.resize(folded.size());
     key.lineStarts.push_back(0);
+    QChar* out = key.text.data();
+    const QChar* const start = out;
     qsizetype at = 0;
     while (at < folded.size()) {
         const QChar ch = folded[at];
         if (isAsciiDigit(ch)) {
             const qsizetype end = numberEnd(folded, at);
-            appendNumber(QStringView(folded).mid(at, end - at), key.text);
+            out = writeNumber(QStringView(folded).mid(at, end - at), out);
             at = end;
             continue;
         }
-        key.text += ch;
+        *out++ = ch;
         if (ch == QChar(QChar::ParagraphSeparator)) {
-            key.lineStarts.push_back(key.text.size());
+            key.lineStarts.push_back(out - start);
         }
         ++at;
     }
+    key.text.resize(out - start);
     return key;
 }
 

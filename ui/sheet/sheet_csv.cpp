@@ -5,6 +5,8 @@
 #include "ui/sheet/save_targets.h"
 #include "ui/sheet/sheet_text.h"
 
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTextDocument>
 #include <charconv>
 #include <string>
@@ -16,7 +18,7 @@ namespace {
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view rowEnd = "\r\n";
 // Rows gather in a buffer of about this size before each write.
-constexpr std::size_t writeSize = 64 * 1024;
+constexpr std::size_t writeSize = 256 * 1024;
 
 bool needsQuotes(std::string_view field) {
     for (const char ch : field) {
@@ -144,11 +146,14 @@ ExportOutcome exportSheetToCsv(const QTextDocument& sheet, const QString& path) 
     if (const std::optional<ExportOutcome> refused = exportRefusalOf(target, path)) {
         return *refused;
     }
-    FileOutput file(target.path);
-    if (!file.openForWriting()) {
+    // The rows are gathered here already: the file itself is unbuffered, so
+    // that every write is checked as it is made.
+    QSaveFile file(QFileInfo(target.path).filePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return ExportOutcome::CannotCreate;
     }
-    if (!writeSheetCsv(sheet, file) || file.failed()) {
+    if (!writeSheetCsv(sheet, file)) {
+        file.cancelWriting();
         return ExportOutcome::WriteFailed;
     }
     return file.commit() ? ExportOutcome::Exported : ExportOutcome::WriteFailed;

@@ -26,8 +26,8 @@ std::string_view csvKindWords(sheet::LineKind kind);
 // Writes the whole file; false once a write fails.
 bool writeSheetCsv(const QTextDocument& sheet, QIODevice& out);
 
-// Writes the file under path as the PDF export writes its own: beside that
-// name, every write checked, the name taken only once the file is complete.
+// Writes the file under path as a save writes its files: beside that name,
+// every write checked, the name taken only once the file is complete.
 ExportOutcome exportSheetToCsv(const QTextDocument& sheet, const QString& path);
 
 } // namespace zyg

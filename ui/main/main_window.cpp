@@ -58,7 +58,11 @@ MainWindow::MainWindow(Dialogs& dialogs, OtherWindows* others, QWidget* parent)
     keypad_->button(Key::Digit1)->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+// The find bar watches the sheet, its scroll bar and its document: it goes
+// before the sheet, which the window's own end would delete first.
+MainWindow::~MainWindow() {
+    delete findBar_;
+}
 
 // The picture is looked up in the working directory, then among the installed
 // data files, once.

@@ -60,9 +60,12 @@ FindBar::FindBar(SheetView& sheet) : QWidget(sheet.parentWidget()), sheet_(sheet
     hide();
     sheet_.installEventFilter(this);
     field_->installEventFilter(this);
+    // Marked once the change is over: while the document is being changed,
+    // its layout is not to be read.
     connect(sheet_.verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &FindBar::markMatchesInView);
-    connect(sheet_.document(), &QTextDocument::contentsChanged, this, &FindBar::markMatchesInView);
+            &FindBar::markMatchesInView, Qt::QueuedConnection);
+    connect(sheet_.document(), &QTextDocument::contentsChanged, this, &FindBar::markMatchesInView,
+            Qt::QueuedConnection);
 }
 
 void FindBar::createControls() {

@@ -37,9 +37,15 @@ std::size_t digitsFrom(std::string_view text, std::size_t at) {
     return end - at;
 }
 
-// A formatted value: "-" or not, digits, "," and digits or not, then "E",
-// a sign or not and digits, or not, as the display masks and the shortest
-// form write numbers.
+bool isLineWithoutNumber(std::string_view line) {
+    const std::array<std::string_view, 7> fixed = {
+        heading,    std::string_view(), separatorLine, zeroResultLine,
+        bannerRule, resetBanner,        errorBanner};
+    return std::find(fixed.begin(), fixed.end(), line) != fixed.end();
+}
+
+} // namespace
+
 bool isWrittenNumber(std::string_view text) {
     std::size_t at = text.starts_with('-') ? 1 : 0;
     std::size_t digits = digitsFrom(text, at);
@@ -68,8 +74,6 @@ bool isWrittenNumber(std::string_view text) {
     return at == text.size();
 }
 
-// "TVA ", a rate as VatRate writes it, " %   ": the length of that prefix,
-// or 0 when the line has none.
 std::size_t taxPrefixLength(std::string_view line) {
     if (!line.starts_with(taxWord)) {
         return 0;
@@ -81,15 +85,6 @@ std::size_t taxPrefixLength(std::string_view line) {
     const std::string_view rate = line.substr(taxWord.size(), at - taxWord.size());
     return isWrittenNumber(rate) && !rate.starts_with('-') ? at + afterRate.size() : 0;
 }
-
-bool isLineWithoutNumber(std::string_view line) {
-    const std::array<std::string_view, 7> fixed = {
-        heading,    std::string_view(), separatorLine, zeroResultLine,
-        bannerRule, resetBanner,        errorBanner};
-    return std::find(fixed.begin(), fixed.end(), line) != fixed.end();
-}
-
-} // namespace
 
 Lines zeroResultBlock() {
     return {separatorLine, zeroResultLine};

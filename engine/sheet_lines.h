@@ -30,6 +30,9 @@ extern const std::string errorBanner;
 extern const std::string withoutTaxPrefix;
 extern const std::string withTaxPrefix;
 std::string taxPrefix(std::string_view rateText);
+// "TVA ", a rate as VatRate writes it, " %   ": the length of that prefix at
+// the start of line, or 0 when the line has none.
+std::size_t taxPrefixLength(std::string_view line);
 // The first line of a sheet, alone on a cleared one.
 inline constexpr std::string_view heading = "-FEUILLE DE CALCUL-";
 
@@ -55,6 +58,11 @@ std::string functionLine(FunctionCode code, std::string_view mask, double value)
 // Without tax, the tax at the rate, with tax.
 Lines vatLines(std::string_view rateText, std::string_view mask, double withoutTax, double tax,
                double withTax);
+
+// A formatted value: "-" or not, digits, "," and digits or not, then "E", a
+// sign or not and digits, or not, as the display masks and the shortest form
+// write numbers.
+bool isWrittenNumber(std::string_view text);
 
 // Why a line gives no number to take back.
 enum class Numberless {

@@ -452,6 +452,34 @@ class RealWindow(unittest.TestCase):
         with open(settings, encoding="utf-8") as file:
             self.assertIn("5,5", file.read())
 
+    def test_find_bar_puts_the_caret_on_the_line_found(self):
+        self.start()
+        window = self.main_window()
+        self.desktop.type_text("1234,56+3=")
+        self.wait_display("1237,56")
+        self.desktop.keys("ctrl+f")
+        field = "texte à rechercher sur la feuille"
+        self.wait_tree(lambda tree: "focused" in find_one(tree, name=field).get("states", []),
+                       "the find bar's field holding the keyboard")
+        # The number written another way finds the first-operand line, whose
+        # number "Reprendre le nombre" then takes.
+        self.desktop.type_text("1 234.56")
+        self.desktop.keys("Return")
+        self.desktop.keys("ctrl+r")
+        self.wait_display("1234,56")
+        self.desktop.focus(window)
+        self.desktop.keys("ctrl+f")
+        self.desktop.type_text("loyer")
+        self.desktop.keys("Return")
+        # The bar's message is its label's name, as a screen reader reads it.
+        self.wait_tree(lambda tree: find(tree, role="label", name="aucune ligne trouvée"),
+                       "the find bar saying that no line matches")
+        self.desktop.keys("Escape")
+        self.wait_tree(lambda tree: not any("showing" in node.get("states", [])
+                                            for node in find(tree, name=field)),
+                       "the find bar closed")
+        self.quit_and_check()
+
     def test_file_dialogs_write_nothing_into_the_home_folder(self):
         home = self.desktop.env["HOME"]
         before = self.files_under(home)

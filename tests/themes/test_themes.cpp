@@ -8,11 +8,13 @@
 #include "app/application.h"
 #include "tests/themes/rendered_text.h"
 #include "tools/scripted/scripted_dialogs.h"
+#include "ui/common/colours.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -134,6 +136,19 @@ public:
         return window;
     }
 
+    // The main window with the find bar open on a number that two lines show,
+    // and a message in the bar.
+    QWidget* mainWindowFinding() {
+        QWidget* window = mainWindow();
+        QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("EditRecherche"));
+        QTest::keyClicks(field, "3");
+        QTest::keyClick(field, Qt::Key_Return);
+        window->findChild<QLabel*>(QStringLiteral("MessageRecherche"))
+            ->setText(QStringLiteral("aucune ligne trouvée"));
+        return window;
+    }
+
     // The viscosity window with the results for 8,86 and 73,3 mm2/s.
     QWidget* viscosityWindow() {
         QWidget* window = shown("Form3");
@@ -215,6 +230,24 @@ protected:
     QString initialStyle;
     QPalette initialPalette;
 };
+
+// The find bar's controls follow the palette; the lines it marks on the sheet
+// take their fixed pair, which must read whatever the theme.
+TEST_F(Themes, TheFindBarAndTheLinesFoundRead) {
+    forEachTheme([](const QString& theme) {
+        Windows windows;
+        QWidget* window = windows.mainWindowFinding();
+        const QString where = theme + QStringLiteral("-find");
+        saveScreenshot(window, where);
+        const auto [ratio, control] = checkContrasts(window, where);
+        std::cout << "lowest contrast, " << qPrintable(where) << ": " << ratio << ":1, "
+                  << qPrintable(control) << std::endl;
+        EXPECT_GE(contrastRatio(zyg::textOf(zyg::FixedLook::Found),
+                                zyg::backgroundOf(zyg::FixedLook::Found)),
+                  4.5);
+        window->hide();
+    });
+}
 
 TEST_F(Themes, EveryTextReadsOnItsBackground) {
     forEachTheme([](const QString& theme) {

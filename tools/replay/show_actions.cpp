@@ -9,9 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextStream>
 #include <QWidget>
 #include <functional>
@@ -205,6 +208,46 @@ public:
         }
     }
 
+    // The find bar's field and message, and the sheet's lines marked as found.
+    void find(const QString&) const {
+        const auto* bar = replay_.find(QStringLiteral("BarreRecherche"));
+        if (bar == nullptr || !qobject_cast<const QWidget*>(bar)->isVisible()) {
+            replay_.output() << "find: closed\n";
+            return;
+        }
+        QStringList marked;
+        for (const QTextEdit::ExtraSelection& mark : window().controls().sheet->extraSelections()) {
+            marked.append(QString::number(mark.cursor.blockNumber() + 1));
+        }
+        replay_.output() << "find: \""
+                         << named<QLineEdit>(QStringLiteral("EditRecherche"), "field")->text()
+                         << "\", message \""
+                         << named<QLabel>(QStringLiteral("MessageRecherche"), "label")->text()
+                         << "\", marked lines "
+                         << (marked.isEmpty() ? QStringLiteral("none") : marked.join(u' ')) << '\n';
+    }
+
+    // A file's lines, as text, each between bars; a UTF-8 byte-order mark is
+    // named rather than shown.
+    void file(const QString& name) const {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            replay_.output() << "file " << name << ": cannot be read\n";
+            return;
+        }
+        QByteArray bytes = file.readAll();
+        const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+        if (marked) {
+            bytes.remove(0, 3);
+        }
+        const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+        replay_.output() << "file " << name << ": " << lines.size() - 1 << " lines ending in CR LF"
+                         << (marked ? ", UTF-8 byte-order mark" : "") << '\n';
+        for (const QString& line : lines) {
+            replay_.output() << '|' << line << "|\n";
+        }
+    }
+
     void files(const QString&) const {
         replay_.output() << "files: " << entriesUnder(QDir::current(), QString()).join(u' ')
                          << '\n';
@@ -263,6 +306,8 @@ void addInspectActions(Replay& replay) {
         {QStringLiteral("window"), {&Inspector::window, true}},
         {QStringLiteral("layout"), {&Inspector::layout, true}},
         {QStringLiteral("files"), {&Inspector::files, false}},
+        {QStringLiteral("find"), {&Inspector::find, false}},
+        {QStringLiteral("file"), {&Inspector::file, true}},
     };
     auto split = [](const QString& argument) {
         const qsizetype blank = argument.indexOf(u' ');

@@ -19,6 +19,10 @@
 //   show window NAME     whether a window is shown, modal, its title and size
 //   show layout NAME     every control of a window with its geometry and look
 //   show files           the files and folders under the working folder, by name
+//   show find            the find bar's text and message, and the sheet's lines
+//                        marked as found ("closed" while the bar is)
+//   show file NAME       a file's lines as text, the ends of its lines and
+//                        whether it starts with a UTF-8 byte-order mark
 #pragma once
 
 namespace zyg {

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zyg-screenshot OUT.png [BUTTON...]: starts the main window offscreen in the
-// working directory (which should hold image.bmp), clicks the named keys in
-// order and saves a picture of the window, menu bar included, for the
-// documentation.
+// zyg-screenshot OUT.png [BUTTON...] [--find TEXT]: starts the main window
+// offscreen in the working directory (which should hold image.bmp), clicks the
+// named keys in order, with --find opens the find bar and finds TEXT, and saves
+// a picture of the window, menu bar included, for the documentation.
 #include "app/application.h"
 #include "tools/scripted/scripted_dialogs.h"
+#include "ui/main/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <cstdio>
 
@@ -18,7 +21,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: zyg-screenshot OUT.png [BUTTON...]\n");
+        std::fprintf(stderr, "usage: zyg-screenshot OUT.png [BUTTON...] [--find TEXT]\n");
         return 2;
     }
     zyg::ScriptedDialogs dialogs;
@@ -26,6 +29,14 @@ int main(int argc, char* argv[]) {
     windows.showMainWindow();
     zyg::MainWindow& window = windows.mainWindow();
     for (int i = 2; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--find") == 0 && i + 1 < argc) {
+            window.activateMenuItem(window.menuItem(zyg::MenuCommand::Find));
+            auto* field = window.findChild<QLineEdit*>(QStringLiteral("EditRecherche"));
+            field->setText(QString::fromLocal8Bit(argv[++i]));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(field, &enter);
+            continue;
+        }
         auto* key = window.findChild<QAbstractButton*>(QString::fromLocal8Bit(argv[i]));
         if (key == nullptr) {
             std::fprintf(stderr, "zyg-screenshot: no key named %s\n", argv[i]);

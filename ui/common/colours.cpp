@@ -24,6 +24,7 @@ const QColor keyFace(240, 240, 240);
 const QColor greyedText(109, 109, 109);
 // The focus frame on the light keys: more than 4.5:1 against their face.
 const QColor focusBlue(0, 84, 180);
+const QColor amber(255, 193, 7);
 
 Colours coloursOf(FixedLook look) {
     switch (look) {
@@ -33,6 +34,8 @@ Colours coloursOf(FixedLook look) {
         return {QPalette::Button, QPalette::ButtonText, keyFace, black, greyedText};
     case FixedLook::Sheet:
         return {QPalette::Base, QPalette::Text, black, white, white};
+    case FixedLook::Found:
+        return {QPalette::Highlight, QPalette::HighlightedText, amber, black, black};
     }
     return {QPalette::Window, QPalette::WindowText, white, black, greyedText};
 }

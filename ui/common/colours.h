@@ -15,6 +15,7 @@ enum class FixedLook {
     Paper, // black on white: the picture area, the display, the labels on a white window
     Key,   // black captions on light keys, framed in blue where the keyboard is
     Sheet, // white on black: the calculation sheet, the viscosity result list
+    Found, // black on amber: the lines found on the sheet, 12.9:1, and apart from its black
 };
 
 // Gives the control the look's background and text colours, and the colour

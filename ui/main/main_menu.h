@@ -28,10 +28,12 @@ enum class MenuCommand {
     Reopen,
     Print,
     Export,
+    ExportForSpreadsheet,
     Copy,
     Paste,
     TakeNumber,
     CorrectNumber,
+    Find,
     RestoreSheet,
     Drawing,
     Viscosity,
@@ -57,7 +59,7 @@ enum class MenuCommand {
 };
 
 inline constexpr std::size_t menuEntryCount = 5;
-inline constexpr std::size_t menuCommandCount = 31;
+inline constexpr std::size_t menuCommandCount = 33;
 
 class MainMenu : public QObject {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include "ui/main/sheet_panel.h"
 #include "ui/main/status_hints.h"
 #include "ui/main/vat_menu.h"
+#include "ui/sheet/find_bar.h"
 #include "ui/sheet/kept_slot.h"
 #include "ui/sheet/recent_sheet.h"
 #include "ui/sheet/sheet_keep.h"
@@ -62,7 +63,11 @@ MainWindow::MainWindow(Dialogs& dialogs, OtherWindows* others, QWidget* parent,
     keypad_->button(Key::Digit1)->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+// The find bar watches the sheet, its scroll bar and its document: it goes
+// before the sheet, which the window's own end would delete first.
+MainWindow::~MainWindow() {
+    delete findBar_;
+}
 
 // The picture is looked up in the working directory, then among the installed
 // data files, once.
@@ -206,34 +211,39 @@ void MainWindow::listRecentSheets() {
         connect(item, &QAction::triggered, this,
                 [this, sheetPath] { guarded([&] { reopenSheet(sheetPath); }); });
     }
-}
-
-void MainWindow::setTodaysHabits(bool on) {
-    calculator_.setTodaysHabits(on);
-    router_->setTodaysHabits(on);
-    menu_->useTodaysShortcuts(on);
-    menu_->item(MenuCommand::Habits)->setChecked(on);
-}
-
-void MainWindow::switchTodaysHabits() {
-    setTodaysHabits(!todaysHabits());
-    emit todaysHabitsSwitched(todaysHabits());
-}
-
-void MainWindow::setVatRate(VatRate rate) {
-    vatMenu_->setRate(rate);
-}
-
-void MainWindow::giveKeyboardToCalculator() {
-    if (controls_.sheet->hasFocus()) {
-        setFocus();
+    void MainWindow::openFindBar() {
+        if (findBar_ == nullptr) {
+            findBar_ = new FindBar(*controls_.sheet);
+        }
+        findBar_->open();
     }
-}
 
-void MainWindow::showViscosityWindow() {
-    if (QWidget* window = others_ != nullptr ? others_->viscosityWindow() : nullptr) {
-        dialogs_.showModal(window);
+    void MainWindow::setTodaysHabits(bool on) {
+        calculator_.setTodaysHabits(on);
+        router_->setTodaysHabits(on);
+        menu_->useTodaysShortcuts(on);
+        menu_->item(MenuCommand::Habits)->setChecked(on);
     }
-}
+
+    void MainWindow::switchTodaysHabits() {
+        setTodaysHabits(!todaysHabits());
+        emit todaysHabitsSwitched(todaysHabits());
+    }
+
+    void MainWindow::setVatRate(VatRate rate) {
+        vatMenu_->setRate(rate);
+    }
+
+    void MainWindow::giveKeyboardToCalculator() {
+        if (controls_.sheet->hasFocus()) {
+            setFocus();
+        }
+    }
+
+    void MainWindow::showViscosityWindow() {
+        if (QWidget* window = others_ != nullptr ? others_->viscosityWindow() : nullptr) {
+            dialogs_.showModal(window);
+        }
+    }
 
 } // namespace zyg

@@ -36,6 +36,7 @@ class KeyRouter;
 class Keypad;
 struct KeypadKey;
 class OptionsMenus;
+class FindBar;
 class PrintCommands;
 class SheetCommands;
 class SheetPanel;
@@ -146,6 +147,8 @@ private:
     void reopenSheet(const QString& sheetPath);
     // Fills "Feuilles récentes" as it opens.
     void listRecentSheets();
+    // The find bar is made the first time it is asked for.
+    void openFindBar();
     void switchTodaysHabits();
     // The sheet gives the keyboard back to the calculator once a menu item
     // has taken a number from it or corrected one.
@@ -168,6 +171,7 @@ private:
     std::unique_ptr<CorrectionCommands> correctionCommands_;
     std::unique_ptr<OptionsMenus> optionsMenus_;
     std::unique_ptr<VatMenu> vatMenu_;
+    FindBar* findBar_ = nullptr;
     std::unordered_map<const QObject*, Handler> mouseMoveHandlers_;
 };
 

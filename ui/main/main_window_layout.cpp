@@ -182,6 +182,9 @@ void MainWindow::bindMenu() {
     sheetCommands_->setBeforeReplacing([this] { sheetKeeper_->keepBeforeReplacing(); });
     menu.setHandler(MenuCommand::Print, [this] { printCommands_->openPrintDialog(); });
     menu.setHandler(MenuCommand::Export, [this] { printCommands_->openExportDialog(); });
+    menu.setHandler(MenuCommand::ExportForSpreadsheet,
+                    [this] { printCommands_->openSpreadsheetExportDialog(); });
+    menu.setHandler(MenuCommand::Find, [this] { openFindBar(); });
     menu.setHandler(MenuCommand::Copy, [this] { clipboardCommands_->copyDisplay(); });
     menu.setHandler(MenuCommand::Paste, [this] { clipboardCommands_->pasteNumber(); });
     menu.setHandler(MenuCommand::TakeNumber, [this] {

@@ -4,6 +4,7 @@
 #include "engine/errors.h"
 #include "ui/common/busy_pointer.h"
 #include "ui/sheet/save_targets.h"
+#include "ui/sheet/sheet_csv.h"
 #include "ui/sheet/sheet_print.h"
 #include "ui/sheet/sheet_view.h"
 
@@ -51,8 +52,8 @@ QString exportFailureText(zyg::ExportOutcome outcome, const QString& path) {
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString withPdfExtension(const QString& path) {
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pdf") : path;
+QString withExtension(const QString& path, const QString& extension) {
+    return QFileInfo(path).suffix().isEmpty() ? path + extension : path;
 }
 
 // The progress dialog opens once the work knows how many pages it has.
@@ -74,7 +75,12 @@ PrintCommands::PrintCommands(Dialogs& dialogs, SheetView& sheet)
                                    QStringLiteral("EXPORTER LA FEUILLE EN PDF..."),
                                    QStringLiteral("provisoire.pdf"),
                                    {QStringLiteral("document PDF (*.pdf)")},
-                                   true} {}
+                                   true},
+      spreadsheetDialog_{QStringLiteral("SaveDialog3"),
+                         QStringLiteral("EXPORTER POUR UN TABLEUR..."),
+                         QStringLiteral("provisoire.csv"),
+                         {QStringLiteral("fichier pour un tableur (*.csv)")},
+                         true} {}
 
 // The sheet's face and weight at a size for paper; the date is in French
 // whatever the system's language.
@@ -93,9 +99,27 @@ void PrintCommands::openExportDialog() {
     if (chosen.isEmpty()) {
         return;
     }
-    const QString path = withPdfExtension(chosen);
+    const QString path = withExtension(chosen, QStringLiteral(".pdf"));
     exportDialog_.fileName = path;
     exportSheet(path, zyg::defaultSheetPageLayout(), exportProgressText);
+}
+
+void PrintCommands::openSpreadsheetExportDialog() {
+    QString chosen;
+    dialogs_.runFileDialog(spreadsheetDialog_, [&](const QString& fileName) { chosen = fileName; });
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QString path = withExtension(chosen, QStringLiteral(".csv"));
+    spreadsheetDialog_.fileName = path;
+    zyg::ExportOutcome outcome = zyg::ExportOutcome::Cancelled;
+    {
+        const zyg::BusyPointer busy;
+        outcome = zyg::exportSheetToCsv(*sheet_.document(), path);
+    }
+    if (outcome != zyg::ExportOutcome::Exported) {
+        dialogs_.showBox(zyg::BoxKind::Error, exportFailureText(outcome, path));
+    }
 }
 
 void PrintCommands::exportSheet(const QString& path, const QPageLayout& pageLayout,

@@ -19,6 +19,8 @@ public:
 
     void openPrintDialog();
     void openExportDialog();
+    // The sheet's lines in a file for a spreadsheet (ui/sheet/sheet_csv.h).
+    void openSpreadsheetExportDialog();
     // Writes the sheet as a PDF; a failure is told in an error box.
     void exportSheet(const QString& path, const QPageLayout& pageLayout,
                      const QString& progressText);
@@ -30,6 +32,7 @@ private:
     SheetView& sheet_;
     // Remembers the name last confirmed.
     FileDialogSettings exportDialog_;
+    FileDialogSettings spreadsheetDialog_;
 };
 
 } // namespace zyg

@@ -329,33 +329,6 @@ void keepPageBuffersInTheHeap() {
     (void)done;
 }
 
-// As a save: only a regular file or a new name is written to, and a link
-// leads to the file that takes the PDF.
-std::optional<ExportOutcome> refusalOf(const SaveTarget& target, const QString& path) {
-    switch (target.fault) {
-    case SaveTarget::Fault::None:
-        break;
-    case SaveTarget::Fault::Folder:
-        return ExportOutcome::NameTakenByFolder;
-    case SaveTarget::Fault::NotAFile:
-        return ExportOutcome::NotAFile;
-    case SaveTarget::Fault::SystemError:
-        return ExportOutcome::CannotCreate;
-    }
-    // A link may lead into a folder that is not there, as the name itself may.
-    if (!QFileInfo(path).absoluteDir().exists() || !QFileInfo(target.path).absoluteDir().exists()) {
-        return ExportOutcome::MissingFolder;
-    }
-    return std::nullopt;
-}
-
-// The folder is there: the new file found no room, or no inode, or the folder
-// takes no new file.
-ExportOutcome creationRefusal(std::error_code cause) {
-    return cause == std::errc::no_space_on_device ? ExportOutcome::DiskFull
-                                                  : ExportOutcome::CannotCreate;
-}
-
 } // namespace
 
 PrintOutcome printSheet(const QTextDocument& sheet, QPagedPaintDevice& device,
@@ -383,12 +356,12 @@ ExportOutcome exportSheetToPdf(const QTextDocument& sheet, const QString& path,
                                const QPageLayout& pageLayout, const SheetPrintLook& look,
                                const PageProgress& progress) {
     const SaveTarget target = saveTargetOf(path);
-    if (const std::optional<ExportOutcome> refused = refusalOf(target, path)) {
+    if (const std::optional<ExportOutcome> refused = exportRefusalOf(target, path)) {
         return *refused;
     }
     FileOutput file(target.path);
     if (!file.openForWriting()) {
-        return creationRefusal(file.openFailure());
+        return exportCreationRefusal(file.openFailure());
     }
     PrintOutcome outcome = PrintOutcome::Failed;
     {

@@ -5,6 +5,8 @@
 // many rows as it needs; no line is ever cut short.
 #pragma once
 
+#include "ui/sheet/export_outcome.h"
+
 #include <QFont>
 #include <QPageLayout>
 #include <QString>
@@ -32,17 +34,6 @@ enum class PrintOutcome { Printed, Cancelled, Failed };
 // painted on yet. Failed: the device cannot be painted on.
 PrintOutcome printSheet(const QTextDocument& sheet, QPagedPaintDevice& device,
                         const SheetPrintLook& look, const PageProgress& progress);
-
-enum class ExportOutcome {
-    Exported,
-    Cancelled,
-    MissingFolder,     // the folder of the name, or of the file it links to, does not exist
-    NameTakenByFolder, // the name is that of a folder
-    NotAFile,          // the name leads to a device, a FIFO or a socket
-    CannotCreate,      // the folder takes no new file (read-only, access refused)
-    DiskFull,          // no room or no inode for the new file
-    WriteFailed,       // a write failed on the way (full disk) or the file kept its old name
-};
 
 // Writes the sheet as a PDF under path, as a sheet file is saved: the PDF is
 // written beside that name, every write checked, and takes the name only once

@@ -211,39 +211,41 @@ void MainWindow::listRecentSheets() {
         connect(item, &QAction::triggered, this,
                 [this, sheetPath] { guarded([&] { reopenSheet(sheetPath); }); });
     }
-    void MainWindow::openFindBar() {
-        if (findBar_ == nullptr) {
-            findBar_ = new FindBar(*controls_.sheet);
-        }
-        findBar_->open();
-    }
+}
 
-    void MainWindow::setTodaysHabits(bool on) {
-        calculator_.setTodaysHabits(on);
-        router_->setTodaysHabits(on);
-        menu_->useTodaysShortcuts(on);
-        menu_->item(MenuCommand::Habits)->setChecked(on);
+void MainWindow::openFindBar() {
+    if (findBar_ == nullptr) {
+        findBar_ = new FindBar(*controls_.sheet);
     }
+    findBar_->open();
+}
 
-    void MainWindow::switchTodaysHabits() {
-        setTodaysHabits(!todaysHabits());
-        emit todaysHabitsSwitched(todaysHabits());
-    }
+void MainWindow::setTodaysHabits(bool on) {
+    calculator_.setTodaysHabits(on);
+    router_->setTodaysHabits(on);
+    menu_->useTodaysShortcuts(on);
+    menu_->item(MenuCommand::Habits)->setChecked(on);
+}
 
-    void MainWindow::setVatRate(VatRate rate) {
-        vatMenu_->setRate(rate);
-    }
+void MainWindow::switchTodaysHabits() {
+    setTodaysHabits(!todaysHabits());
+    emit todaysHabitsSwitched(todaysHabits());
+}
 
-    void MainWindow::giveKeyboardToCalculator() {
-        if (controls_.sheet->hasFocus()) {
-            setFocus();
-        }
-    }
+void MainWindow::setVatRate(VatRate rate) {
+    vatMenu_->setRate(rate);
+}
 
-    void MainWindow::showViscosityWindow() {
-        if (QWidget* window = others_ != nullptr ? others_->viscosityWindow() : nullptr) {
-            dialogs_.showModal(window);
-        }
+void MainWindow::giveKeyboardToCalculator() {
+    if (controls_.sheet->hasFocus()) {
+        setFocus();
     }
+}
+
+void MainWindow::showViscosityWindow() {
+    if (QWidget* window = others_ != nullptr ? others_->viscosityWindow() : nullptr) {
+        dialogs_.showModal(window);
+    }
+}
 
 } // namespace zyg

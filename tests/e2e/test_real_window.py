@@ -641,12 +641,8 @@ class RealWindow(unittest.TestCase):
             resource.setrlimit(resource.RLIMIT_FSIZE, (2048, 2048))
 
         state_home = tempfile.mkdtemp(prefix="state-", dir=self.desktop.root)
-        folder = os.path.join(state_home, "zyg-calculette")
-        os.makedirs(folder)
         kept = (b"-FEUILLE DE CALCUL-\r\n" + b" 12\r\n" * 1000, state_record(" 15"))
-        for name, data in zip(KEPT_NAMES, kept):
-            with open(os.path.join(folder, name), "wb") as out:
-                out.write(data)
+        folder = self.plant_earlier_keep(state_home, kept)
         self.start(env={"XDG_STATE_HOME": state_home}, preexec=small_files)
         self.main_window()
         self.desktop.keys("ctrl+shift+F1")
@@ -658,19 +654,19 @@ class RealWindow(unittest.TestCase):
             with open(os.path.join(folder, name), "rb") as read:
                 self.assertEqual(read.read(), data, name)
         self.assertEqual(sorted(os.listdir(folder)), sorted(KEPT_NAMES))
+        # The run's own slot holds no keep, whole or in part.
+        for slot in filter(SLOT_NAME.match, os.listdir(os.path.dirname(os.path.dirname(folder)))):
+            if slot != os.path.basename(os.path.dirname(folder)):
+                self.assertEqual(self.files_under(os.path.join(state_home, "zyg-calculette", slot)), [])
 
     def test_sigterm_during_an_export_cancels_it_and_ends(self):
         """SIGTERM while a long export runs stops it at its next page: no
         PDF is left, and the program ends with success, the sheet kept."""
         state_home = tempfile.mkdtemp(prefix="state-", dir=self.desktop.root)
-        folder = os.path.join(state_home, "zyg-calculette")
-        os.makedirs(folder)
         # Some 3 300 pages: seconds of work.
         sheet = b"-FEUILLE DE CALCUL-\r\n" + b" 12\r\n" * 200_000
         kept = (sheet, state_record(" 15"))
-        for name, data in zip(KEPT_NAMES, kept):
-            with open(os.path.join(folder, name), "wb") as out:
-                out.write(data)
+        folder = self.plant_earlier_keep(state_home, kept)
         self.start(env={"XDG_STATE_HOME": state_home})
         window = self.main_window()
         self.desktop.keys("ctrl+shift+F1")
@@ -687,6 +683,17 @@ class RealWindow(unittest.TestCase):
         for name, data in zip(KEPT_NAMES, kept):
             with open(os.path.join(folder, name), "rb") as read:
                 self.assertEqual(read.read(), data, name)
+
+    @staticmethod
+    def plant_earlier_keep(state_home, kept):
+        """An earlier run's slot in the state folder, whose one keep holds
+        the pair kept; the keep's folder."""
+        keep = os.path.join(state_home, "zyg-calculette", "2026-01-02T03-04-05.006-7", "00000001")
+        os.makedirs(keep)
+        for name, data in zip(KEPT_NAMES, kept):
+            with open(os.path.join(keep, name), "wb") as out:
+                out.write(data)
+        return keep
 
     @staticmethod
     def files_under(folder):

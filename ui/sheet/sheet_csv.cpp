@@ -146,11 +146,15 @@ ExportOutcome exportSheetToCsv(const QTextDocument& sheet, const QString& path) 
     if (const std::optional<ExportOutcome> refused = exportRefusalOf(target, path)) {
         return *refused;
     }
-    FileOutput file(target.path);
-    if (!file.openForWriting()) {
-        return exportCreationRefusal(file.openFailure());
+    // The rows are gathered here already: the file itself is unbuffered, so
+    // that every write is checked as it is made.
+    QSaveFile file(QFileInfo(target.path).filePath());
+    const SystemCause cause;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return exportCreationRefusal(cause.code());
     }
-    if (!writeSheetCsv(sheet, file) || file.failed()) {
+    if (!writeSheetCsv(sheet, file)) {
+        file.cancelWriting();
         return ExportOutcome::WriteFailed;
     }
     return file.commit() ? ExportOutcome::Exported : ExportOutcome::WriteFailed;

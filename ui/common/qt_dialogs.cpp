@@ -217,31 +217,44 @@ bool QtDialogs::choosePrinter(QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-// The number comes selected, so that typing replaces it and the arrow keys
-// mend it; Enter confirms, Escape cancels. A refused text comes back the same
-// way, selected whole, with the reason under it in the dialog's own colours.
-std::optional<QString> QtDialogs::askNumber(const QString& number, const QString& refusal) {
+namespace {
+
+// A dialog that asks for one line of text: its object names are the prefix
+// followed by "Dialog1", "Label1", "Edit1", "Refusal1", "Ok1" and "Cancel1".
+struct OneLineDialog {
+    QString prefix;
+    QString title;
+    QString label;
+    QString fieldName; // what a screen reader calls the field
+};
+
+// The text comes selected, so that typing replaces it and the arrow keys
+// mend it; Enter confirms, Escape cancels. A refusal, when there is one, is
+// shown under the field in the dialog's own colours.
+std::optional<QString> askOneLine(const OneLineDialog& look, const QString& text,
+                                  const QString& refusal) {
+    const auto named = [&look](const char* part) { return look.prefix + QLatin1String(part); };
     QDialog dialog(QApplication::activeWindow());
-    dialog.setObjectName(QStringLiteral("CorrectionDialog1"));
-    dialog.setWindowTitle(QStringLiteral("Corriger le nombre"));
+    dialog.setObjectName(named("Dialog1"));
+    dialog.setWindowTitle(look.title);
     keepTitleWhole(dialog);
-    auto* label = new QLabel(QStringLiteral("Nouveau nombre :"), &dialog);
-    label->setObjectName(QStringLiteral("CorrectionLabel1"));
-    auto* field = new QLineEdit(number, &dialog);
-    field->setObjectName(QStringLiteral("CorrectionEdit1"));
-    field->setAccessibleName(QStringLiteral("Nouveau nombre"));
+    auto* label = new QLabel(look.label, &dialog);
+    label->setObjectName(named("Label1"));
+    auto* field = new QLineEdit(text, &dialog);
+    field->setObjectName(named("Edit1"));
+    field->setAccessibleName(look.fieldName);
     label->setBuddy(field);
     auto* reason = new QLabel(withLineBreaks(refusal), &dialog);
-    reason->setObjectName(QStringLiteral("CorrectionRefusal1"));
+    reason->setObjectName(named("Refusal1"));
     reason->setTextFormat(Qt::PlainText);
     reason->setVisible(!refusal.isEmpty());
     field->setAccessibleDescription(reason->text());
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("CorrectionOk1"));
+    ok->setObjectName(named("Ok1"));
     ok->setDefault(true);
     buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CorrectionCancel1"));
+        ->setObjectName(named("Cancel1"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
@@ -257,36 +270,21 @@ std::optional<QString> QtDialogs::askNumber(const QString& number, const QString
     return field->text();
 }
 
-// The rate comes selected, as the number of a correction does.
+} // namespace
+
+// A refused text comes back selected whole, with the reason under it.
+std::optional<QString> QtDialogs::askNumber(const QString& number, const QString& refusal) {
+    static const OneLineDialog look{
+        QStringLiteral("Correction"), QStringLiteral("Corriger le nombre"),
+        QStringLiteral("Nouveau nombre :"), QStringLiteral("Nouveau nombre")};
+    return askOneLine(look, number, refusal);
+}
+
 std::optional<QString> QtDialogs::askVatRate(const QString& rate) {
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setObjectName(QStringLiteral("RateDialog1"));
-    dialog.setWindowTitle(QStringLiteral("Taux de TVA"));
-    keepTitleWhole(dialog);
-    auto* label = new QLabel(QStringLiteral("Taux en % (de 0 à 100) :"), &dialog);
-    label->setObjectName(QStringLiteral("RateLabel1"));
-    auto* field = new QLineEdit(rate, &dialog);
-    field->setObjectName(QStringLiteral("RateEdit1"));
-    field->setAccessibleName(QStringLiteral("Taux de TVA"));
-    label->setBuddy(field);
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("RateOk1"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("RateCancel1"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(label);
-    layout->addWidget(field);
-    layout->addWidget(buttons);
-    field->selectAll();
-    field->setFocus();
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    return field->text();
+    static const OneLineDialog look{QStringLiteral("Rate"), QStringLiteral("Taux de TVA"),
+                                    QStringLiteral("Taux en % (de 0 à 100) :"),
+                                    QStringLiteral("Taux de TVA")};
+    return askOneLine(look, rate, QString());
 }
 
 std::unique_ptr<ProgressReport> QtDialogs::startProgress(const QString& text, int total) {

@@ -67,14 +67,17 @@ void removeOlderPair(const KeptSlot& slot, FileSteps& steps) {
 }
 
 // A slot without a complete keep has nothing to reopen.
-void tidySlot(const QString& slotFolder, FileSteps& steps) {
+void tidySlot(const QString& slotFolder, FileSteps& steps, const QDateTime& stoppedBefore) {
     const QFileInfoList keeps = keepsIn(slotFolder);
     if (keeps.isEmpty()) {
-        steps.remove(pathOf(slotFolder));
+        if (QFileInfo(slotFolder).lastModified() < stoppedBefore) {
+            steps.remove(pathOf(slotFolder));
+        }
         return;
     }
     for (const QFileInfo& entry : entriesOf(slotFolder)) {
-        const bool stopped = entry.fileName().startsWith(partialPrefix);
+        const bool stopped =
+            entry.fileName().startsWith(partialPrefix) && entry.lastModified() < stoppedBefore;
         const bool link = entry.isSymLink() && keepNumber(entry.fileName()) >= 0;
         const bool earlier = keeps.contains(entry) && entry != keeps.last();
         if (stopped || link || earlier) {
@@ -130,7 +133,12 @@ QList<KeptSlot> KeptSlot::allIn(const QString& stateFolder) {
     return found;
 }
 
-void KeptSlot::tidy(const QString& stateFolder, FileSteps& steps, qsizetype kept) {
+void KeptSlot::tidy(const QString& stateFolder, FileSteps& steps, qsizetype kept,
+                    QDateTime stoppedBefore) {
+    if (!stoppedBefore.isValid()) {
+        stoppedBefore = QDateTime::currentDateTimeUtc().addSecs(
+            -std::chrono::duration_cast<std::chrono::seconds>(longestKeep).count());
+    }
     for (const QFileInfo& entry : entriesOf(stateFolder)) {
         if (entry.isSymLink() && startOf(entry.fileName()).isValid()) {
             steps.remove(entry.filesystemFilePath());
@@ -142,7 +150,7 @@ void KeptSlot::tidy(const QString& stateFolder, FileSteps& steps, qsizetype kept
         const bool older = slot.folder == stateFolder;
         if (i < kept) {
             if (!older) {
-                tidySlot(slot.folder, steps);
+                tidySlot(slot.folder, steps, stoppedBefore);
             }
         } else if (older) {
             removeOlderPair(slot, steps);

@@ -19,6 +19,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
 #include <optional>
 
 class QTextDocument;
@@ -53,9 +54,14 @@ struct KeptSlot {
 
     // At a run's start: removes what a stopped keep left, the keeps before
     // each slot's last, links where a slot or a keep would be, the slots
-    // without a complete keep, and the slots past the newest `kept`.
+    // without a complete keep, and the slots past the newest `kept`. A keep
+    // folder being written, or a slot holding nothing else, is left by a stop
+    // only when last changed before `stoppedBefore`: another program running
+    // may be writing it now. Invalid, it is longestKeep ago.
     static void tidy(const QString& stateFolder, FileSteps& steps = FileSteps::system(),
-                     qsizetype kept = mostKept);
+                     qsizetype kept = mostKept, QDateTime stoppedBefore = {});
+    // Far longer than any keep takes (a second for the largest sheet).
+    static constexpr std::chrono::minutes longestKeep{10};
 
     // Writes a keep of the sheet and the state into a slot's folder, made if
     // need be (a link in its place is replaced), as the keep after the last

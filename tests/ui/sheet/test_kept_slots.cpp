@@ -97,6 +97,12 @@ protected:
 };
 
 // A keep's steps, counted on a keep without fault.
+// A start long after: whatever a keep left is what a stop left.
+void tidyAsALaterStart(const QString& stateFolder) {
+    KeptSlot::tidy(stateFolder, zyg::FileSteps::system(), KeptSlot::mostKept,
+                   QDateTime::currentDateTimeUtc().addSecs(1));
+}
+
 int stepsOfAKeep(const QString& slot, const QTextDocument& sheet) {
     WatchedSteps steps;
     EXPECT_TRUE(KeptSlot::keep(slot, sheet, stateHolding(2), steps));
@@ -133,7 +139,7 @@ TEST_F(Slots, AKeepStoppedAtAnyStepLeavesTheLastCompleteKeep) {
                 zyg::test::copyFolder(state.path(), stopped);
             }
         }
-        KeptSlot::tidy(stopped);
+        tidyAsALaterStart(stopped);
         const QList<KeptSlot> found = KeptSlot::allIn(stopped);
         ASSERT_EQ(found.size(), 1);
         const std::optional<QString> text = loadedText(found.front().pair);
@@ -169,7 +175,7 @@ TEST_F(Slots, AFirstKeepStoppedAtAnyStepLeavesItWholeOrNothing) {
         if (stop > count) {
             zyg::test::copyFolder(state.path(), stopped);
         }
-        KeptSlot::tidy(stopped);
+        tidyAsALaterStart(stopped);
         const QList<KeptSlot> found = KeptSlot::allIn(stopped);
         if (found.isEmpty()) {
             EXPECT_EQ(zyg::test::filesUnder(stopped), (std::map<QString, QByteArray>{}));
@@ -206,7 +212,7 @@ TEST_F(Slots, AKeepRefusedAtAnyStepLeavesTheEarlierKeep) {
         if (!kept) {
             EXPECT_EQ(*text, earlier);
         }
-        KeptSlot::tidy(state.path());
+        tidyAsALaterStart(state.path());
         EXPECT_EQ(hiddenUnder(state.path()), QStringList());
         EXPECT_TRUE(loadedText(KeptSlot::lastKeepIn(slot)));
     }
@@ -343,6 +349,32 @@ TEST(RecentSheets, ListedNewestFirstWithTheirLabels) {
                              .toLocalTime()
                              .toString(QStringLiteral("dd/MM HH:mm"));
     EXPECT_EQ(recent.at(2).label, time + QStringLiteral(" — 1 ligne"));
+}
+
+// Another program running may be writing its keep at this start: a keep
+// folder or a slot changed lately is left to it, and goes at a later start.
+TEST(RecentSheets, AKeepUnderWayInAnotherRunIsLeftAlone) {
+    QTemporaryDir state;
+    const QString root = state.path();
+    const QString first =
+        root + u'/' + KeptSlot::nameFor(QDateTime::currentDateTimeUtc(), QStringLiteral("1"));
+    const QString writing = first + QStringLiteral("/.zyg-keep-0123456789abcdef");
+    const QString onlyWriting =
+        root + u'/' + KeptSlot::nameFor(QDateTime::currentDateTimeUtc(), QStringLiteral("2")) +
+        QStringLiteral("/.zyg-keep-fedcba9876543210");
+    zyg::SheetView sheet;
+    sheet.setWholeText(QStringLiteral("-FEUILLE DE CALCUL-\r\n"));
+    ASSERT_TRUE(KeptSlot::keep(first, *sheet.document(), stateHolding(1)));
+    ASSERT_TRUE(QDir().mkpath(writing));
+    ASSERT_TRUE(QDir().mkpath(onlyWriting));
+
+    KeptSlot::tidy(root);
+    EXPECT_TRUE(QFileInfo(writing).isDir());
+    EXPECT_TRUE(QFileInfo(onlyWriting).isDir());
+    tidyAsALaterStart(root);
+    EXPECT_FALSE(QFileInfo::exists(writing));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(onlyWriting).path()));
+    EXPECT_TRUE(KeptSlot::lastKeepIn(first));
 }
 
 // At start the slots of the last 20 runs stay, the older single pair among

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/sheet_lines.h"
 
+#include "engine/line_kind.h"
 #include "engine/number_text.h"
-
-#include <algorithm>
-#include <array>
 
 namespace zyg::sheet {
 
@@ -35,13 +33,6 @@ std::size_t digitsFrom(std::string_view text, std::size_t at) {
         ++end;
     }
     return end - at;
-}
-
-bool isLineWithoutNumber(std::string_view line) {
-    const std::array<std::string_view, 7> fixed = {
-        heading,    std::string_view(), separatorLine, zeroResultLine,
-        bannerRule, resetBanner,        errorBanner};
-    return std::find(fixed.begin(), fixed.end(), line) != fixed.end();
 }
 
 } // namespace
@@ -154,34 +145,18 @@ Lines vatLines(std::string_view rateText, std::string_view mask, double withoutT
             withTaxPrefix + formatValue(mask, withTax)};
 }
 
+// Read through the one table of the lines the calculator writes.
 LineNumber numberOnLine(std::string_view line) {
-    if (isLineWithoutNumber(line)) {
+    const LineReading reading = readLine(line);
+    if (reading.kind == LineKind::Typed) {
+        return Numberless::NotWritten;
+    }
+    // "EGAL   = ZERO" reads as 0, but as a line of the zero result's block
+    // it has no number to take back.
+    if (reading.amount.empty() || line == zeroResultLine) {
         return Numberless::WithoutNumber;
     }
-    if (const std::size_t length = taxPrefixLength(line);
-        length != 0 && isWrittenNumber(line.substr(length))) {
-        return std::string(line.substr(length));
-    }
-    const std::array<std::string, 11> prefixes = {resultPrefix,
-                                                  withoutTaxPrefix,
-                                                  withTaxPrefix,
-                                                  functionPrefix(FunctionCode::Euro),
-                                                  functionPrefix(FunctionCode::Franc),
-                                                  functionPrefix(FunctionCode::SquareRoot),
-                                                  functionPrefix(FunctionCode::Square),
-                                                  "+ ",
-                                                  "- ",
-                                                  "* ",
-                                                  "/ "};
-    for (const std::string& prefix : prefixes) {
-        if (line.starts_with(prefix) && isWrittenNumber(line.substr(prefix.size()))) {
-            return std::string(line.substr(prefix.size()));
-        }
-    }
-    if (line.starts_with(' ') && isWrittenNumber(line.substr(1))) {
-        return std::string(line.substr(1));
-    }
-    return Numberless::NotWritten;
+    return std::string(reading.amount);
 }
 
 } // namespace zyg::sheet

@@ -59,6 +59,16 @@ protected:
         EXPECT_TRUE(keeper().changedSinceKept());
     }
 
+    // Fills the small file system with filler, then gives back one page.
+    static void fillLeavingOnePage(QFile& filler) {
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(4096, 'x');
+        while (filler.write(page) == page.size()) {
+        }
+        ASSERT_TRUE(filler.resize(filler.size() / 4096 * 4096 - 4096));
+        filler.close();
+    }
+
 private:
     QByteArray earlierStateHome_;
 };
@@ -79,12 +89,7 @@ TEST_F(KeepFaults, KeepOntoAFullStateFolder) {
     const PairBytes earlier = keepEarlierPair();
     // Room for one page: a sheet longer than that, or the state file after it.
     QFile filler(zyg::keptSheetFolder() + QStringLiteral("/filler"));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray page(4096, 'x');
-    while (filler.write(page) == page.size()) {
-    }
-    ASSERT_TRUE(filler.resize(filler.size() / 4096 * 4096 - 4096));
-    filler.close();
+    ASSERT_NO_FATAL_FAILURE(fillLeavingOnePage(filler));
     for (int i = 0; i < 1000; ++i) {
         window->controls().sheet->appendLine(QStringLiteral("+ 1"));
     }
@@ -101,14 +106,9 @@ TEST_F(KeepFaults, KeepWhoseStateFileFindsTheStateFolderFull) {
     SmallFileSystem folder(path("state/zyg-calculette"));
     REQUIRE_MOUNTED(folder);
     const PairBytes earlier = keepEarlierPair();
-    QFile filler(zyg::keptSheetFolder() + QStringLiteral("/filler"));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray page(4096, 'x');
-    while (filler.write(page) == page.size()) {
-    }
     // One page left: the sheet, of a few lines, takes it.
-    ASSERT_TRUE(filler.resize(filler.size() / 4096 * 4096 - 4096));
-    filler.close();
+    QFile filler(zyg::keptSheetFolder() + QStringLiteral("/filler"));
+    ASSERT_NO_FATAL_FAILURE(fillLeavingOnePage(filler));
     click("+4=");
     ASSERT_LT(zyg::sheetFileSize(*window->controls().sheet->document()), 4096);
     expectFailedKeep(earlier);

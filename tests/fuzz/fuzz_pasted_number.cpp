@@ -50,17 +50,6 @@ struct Session {
     }
 };
 
-// The plain form of a number: "-", the mantissa, "E", "-", the exponent.
-std::string plainForm(const PastedNumber& number) {
-    std::string text = number.negative ? "-" : "";
-    text += number.mantissa;
-    if (!number.exponentDigits.empty()) {
-        text += number.exponentNegative ? "E-" : "E";
-        text += number.exponentDigits;
-    }
-    return text;
-}
-
 // The keys of the number typed on the keyboard as a person types them: the
 // characters stop at the first one refused (a box says the number ends
 // there; a second comma is only ignored), the sign key still goes to the
@@ -163,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (number == nullptr) {
         return 0;
     }
-    const std::string plain = plainForm(*number);
+    const std::string plain = zyg::enteredText(*number);
     const zyg::PasteReading again = zyg::readPastedNumber(plain);
     check(std::holds_alternative<PastedNumber>(again) && std::get<PastedNumber>(again) == *number,
           "the plain form reads as another number", plain);

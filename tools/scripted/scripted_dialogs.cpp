@@ -79,30 +79,32 @@ bool ScriptedDialogs::choosePrinter(QPrinter& printer) {
     return true;
 }
 
-std::optional<QString> ScriptedDialogs::askNumber(const QString& number, const QString& refusal) {
-    numberDialogs_.push_back({number, refusal});
-    if (numbers_.empty()) {
+namespace {
+
+// The next text queued for a dialog of one line; none, as a cancel, when the
+// queue is empty or the text is "-".
+std::optional<QString> nextAnswer(std::deque<QString>& queued) {
+    if (queued.empty()) {
         return std::nullopt;
     }
-    const QString answer = numbers_.front();
-    numbers_.pop_front();
+    const QString answer = queued.front();
+    queued.pop_front();
     if (answer == QStringLiteral("-")) {
         return std::nullopt;
     }
     return answer;
 }
 
+} // namespace
+
+std::optional<QString> ScriptedDialogs::askNumber(const QString& number, const QString& refusal) {
+    numberDialogs_.push_back({number, refusal});
+    return nextAnswer(numbers_);
+}
+
 std::optional<QString> ScriptedDialogs::askVatRate(const QString& rate) {
     vatRateDialogs_.append(rate);
-    if (vatRates_.empty()) {
-        return std::nullopt;
-    }
-    const QString answer = vatRates_.front();
-    vatRates_.pop_front();
-    if (answer == QStringLiteral("-")) {
-        return std::nullopt;
-    }
-    return answer;
+    return nextAnswer(vatRates_);
 }
 
 // Records every step in the list of progresses, so that what a test reads

@@ -94,24 +94,29 @@ SheetPrintLook PrintCommands::printLook() const {
 // The export starts once the file dialog has closed, so that the progress
 // dialog shows over the window.
 void PrintCommands::openExportDialog() {
-    QString chosen;
-    dialogs_.runFileDialog(exportDialog_, [&](const QString& fileName) { chosen = fileName; });
-    if (chosen.isEmpty()) {
-        return;
+    const QString path = chosenName(exportDialog_, QStringLiteral(".pdf"));
+    if (!path.isEmpty()) {
+        exportSheet(path, zyg::defaultSheetPageLayout(), exportProgressText);
     }
-    const QString path = withExtension(chosen, QStringLiteral(".pdf"));
-    exportDialog_.fileName = path;
-    exportSheet(path, zyg::defaultSheetPageLayout(), exportProgressText);
+}
+
+// The name chosen in the dialog, with the extension when it has none, which
+// the dialog then offers next time; empty when cancelled.
+QString PrintCommands::chosenName(FileDialogSettings& dialog, const QString& extension) {
+    QString chosen;
+    dialogs_.runFileDialog(dialog, [&](const QString& fileName) { chosen = fileName; });
+    if (chosen.isEmpty()) {
+        return {};
+    }
+    dialog.fileName = withExtension(chosen, extension);
+    return dialog.fileName;
 }
 
 void PrintCommands::openSpreadsheetExportDialog() {
-    QString chosen;
-    dialogs_.runFileDialog(spreadsheetDialog_, [&](const QString& fileName) { chosen = fileName; });
-    if (chosen.isEmpty()) {
+    const QString path = chosenName(spreadsheetDialog_, QStringLiteral(".csv"));
+    if (path.isEmpty()) {
         return;
     }
-    const QString path = withExtension(chosen, QStringLiteral(".csv"));
-    spreadsheetDialog_.fileName = path;
     zyg::ExportOutcome outcome = zyg::ExportOutcome::Cancelled;
     {
         const zyg::BusyPointer busy;

@@ -27,6 +27,7 @@ public:
 
 private:
     SheetPrintLook printLook() const;
+    QString chosenName(FileDialogSettings& dialog, const QString& extension);
 
     Dialogs& dialogs_;
     SheetView& sheet_;

@@ -64,13 +64,6 @@ QChar* writeNumber(QStringView run, QChar* out) {
     return out;
 }
 
-void appendNumber(QStringView run, QString& out) {
-    const qsizetype length = out.size();
-    out.resize(length + run.size());
-    const QChar* end = writeNumber(run, out.data() + length);
-    out.resize(end - out.constData());
-}
-
 // The end of the number's run that starts at a digit at start.
 qsizetype numberEnd(QStringView text, qsizetype start) {
     qsizetype end = start + 1;
@@ -96,13 +89,17 @@ bool isAscii(QStringView text) {
     return true;
 }
 
+QChar lowerAscii(QChar ch) {
+    const char16_t code = ch.unicode();
+    return QChar(code >= u'A' && code <= u'Z' ? static_cast<char16_t>(code + 0x20) : code);
+}
+
 // Letters without case or accents. Most lines are plain ASCII: those are
 // lowered in place, without the decomposition.
 void appendFolded(QStringView text, QString& out) {
     if (isAscii(text)) {
         for (const QChar ch : text) {
-            const char16_t code = ch.unicode();
-            out += QChar(code >= u'A' && code <= u'Z' ? static_cast<char16_t>(code + 0x20) : code);
+            out += lowerAscii(ch);
         }
         return;
     }
@@ -131,9 +128,7 @@ QString foldedSheet(const QString& text) {
         if (isAscii(line)) {
             QChar* out = folded.data() + length;
             for (const QChar ch : line) {
-                const char16_t code = ch.unicode();
-                *out++ =
-                    QChar(code >= u'A' && code <= u'Z' ? static_cast<char16_t>(code + 0x20) : code);
+                *out++ = lowerAscii(ch);
             }
             length += line.size();
         } else {
@@ -155,22 +150,37 @@ QString foldedSheet(const QString& text) {
     return folded;
 }
 
+// The key of a text without case or accents, written at out, which has room
+// for as many characters as folded (a number's key is never longer than its
+// run); the end of what was written. lineStarts, when given, gets where each
+// line after a U+2029 starts in the key.
+QChar* writeKey(QStringView folded, QChar* out, std::vector<qsizetype>* lineStarts) {
+    const QChar* const start = out;
+    qsizetype at = 0;
+    while (at < folded.size()) {
+        const QChar ch = folded[at];
+        if (isAsciiDigit(ch)) {
+            const qsizetype end = numberEnd(folded, at);
+            out = writeNumber(folded.mid(at, end - at), out);
+            at = end;
+            continue;
+        }
+        *out++ = ch;
+        if (lineStarts != nullptr && ch == QChar(QChar::ParagraphSeparator)) {
+            lineStarts->push_back(out - start);
+        }
+        ++at;
+    }
+    return out;
+}
+
 // folded is a buffer for the text without case or accents; both keep their
 // room from one line to the next.
 void makeSearchKey(QStringView text, QString& folded, QString& key) {
     folded.resize(0);
     appendFolded(text, folded);
-    key.resize(0);
-    qsizetype at = 0;
-    while (at < folded.size()) {
-        if (!isAsciiDigit(folded[at])) {
-            key += folded[at++];
-            continue;
-        }
-        const qsizetype end = numberEnd(folded, at);
-        appendNumber(QStringView(folded).mid(at, end - at), key);
-        at = end;
-    }
+    key.resize(folded.size());
+    key.resize(writeKey(folded, key.data(), nullptr) - key.constData());
 }
 
 } // namespace
@@ -194,29 +204,10 @@ bool SheetSearch::matches(QStringView line) const {
 // one pass over one text, several times quicker than a key a line.
 SheetSearch::SheetKey SheetSearch::keyOfSheet(const QTextDocument& sheet) {
     const QString folded = foldedSheet(sheet.toRawText());
-    // A number's key is never longer than its run: the key fits in as many
-    // characters as the folded text, written in place.
     SheetKey key;
     key.text.resize(folded.size());
     key.lineStarts.push_back(0);
-    QChar* out = key.text.data();
-    const QChar* const start = out;
-    qsizetype at = 0;
-    while (at < folded.size()) {
-        const QChar ch = folded[at];
-        if (isAsciiDigit(ch)) {
-            const qsizetype end = numberEnd(folded, at);
-            out = writeNumber(QStringView(folded).mid(at, end - at), out);
-            at = end;
-            continue;
-        }
-        *out++ = ch;
-        if (ch == QChar(QChar::ParagraphSeparator)) {
-            key.lineStarts.push_back(out - start);
-        }
-        ++at;
-    }
-    key.text.resize(out - start);
+    key.text.resize(writeKey(folded, key.text.data(), &key.lineStarts) - key.text.constData());
     return key;
 }
 

@@ -7,13 +7,12 @@
 //
 // Usage: bench_find [Google Benchmark options]   (offscreen platform)
 
-#include "bench/support/figure_reporter.h"
+#include "bench/support/widget_run.h"
 #include "ui/sheet/sheet_csv.h"
 #include "ui/sheet/sheet_files.h"
 #include "ui/sheet/sheet_search.h"
 #include "ui/sheet/sheet_view.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <benchmark/benchmark.h>
@@ -94,22 +93,14 @@ BENCHMARK(exportForSpreadsheet)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::k
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
     folder = std::make_unique<QTemporaryDir>();
-    benchmark::Initialize(&argc, argv);
-    zyg::bench::FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    folder.reset();
-
-    using zyg::bench::TimeUnit;
-    reporter.printSizes("Finding the last line", "findLastLine", "plainScan",
-                        TimeUnit::Milliseconds);
-    reporter.printSizes("Exporting for a spreadsheet", "exportForSpreadsheet", "savePair",
-                        TimeUnit::Milliseconds);
-    return 0;
+    return zyg::bench::runWithWidgets(
+        argc, argv, [] { folder.reset(); },
+        [](const zyg::bench::FigureReporter& reporter) {
+            using zyg::bench::TimeUnit;
+            reporter.printSizes("Finding the last line", "findLastLine", "plainScan",
+                                TimeUnit::Milliseconds);
+            reporter.printSizes("Exporting for a spreadsheet", "exportForSpreadsheet", "savePair",
+                                TimeUnit::Milliseconds);
+        });
 }

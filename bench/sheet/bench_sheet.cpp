@@ -6,7 +6,7 @@
 //
 // Usage: bench_sheet [Google Benchmark options]   (runs on the offscreen platform)
 
-#include "bench/support/figure_reporter.h"
+#include "bench/support/widget_run.h"
 #include "ui/sheet/sheet_view.h"
 
 #include <QApplication>
@@ -71,17 +71,9 @@ BENCHMARK(appendAndPaint)->Arg(1)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    zyg::bench::FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    sheets.clear();
-
-    reporter.printSizesAgainst(1, "a sheet of 1 line", zyg::bench::TimeUnit::Microseconds);
-    return 0;
+    return zyg::bench::runWithWidgets(
+        argc, argv, [] { sheets.clear(); },
+        [](const zyg::bench::FigureReporter& reporter) {
+            reporter.printSizesAgainst(1, "a sheet of 1 line", zyg::bench::TimeUnit::Microseconds);
+        });
 }

@@ -5,11 +5,10 @@
 //
 // Usage: bench_sheet_files [Google Benchmark options]   (offscreen platform)
 
-#include "bench/support/figure_reporter.h"
+#include "bench/support/widget_run.h"
 #include "ui/sheet/sheet_files.h"
 #include "ui/sheet/sheet_view.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -92,20 +91,13 @@ BENCHMARK(savePair)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
     folder = std::make_unique<QTemporaryDir>();
-    benchmark::Initialize(&argc, argv);
-    zyg::bench::FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    folder.reset();
-
-    using zyg::bench::TimeUnit;
-    reporter.printSizes("Loading a pair", "loadPair", "textAreaTakesText", TimeUnit::Milliseconds);
-    reporter.printSizes("Saving a pair", "savePair", "writeBytes", TimeUnit::Milliseconds);
-    return 0;
+    return zyg::bench::runWithWidgets(
+        argc, argv, [] { folder.reset(); },
+        [](const zyg::bench::FigureReporter& reporter) {
+            using zyg::bench::TimeUnit;
+            reporter.printSizes("Loading a pair", "loadPair", "textAreaTakesText",
+                                TimeUnit::Milliseconds);
+            reporter.printSizes("Saving a pair", "savePair", "writeBytes", TimeUnit::Milliseconds);
+        });
 }
